@@ -1,0 +1,114 @@
+// Times programs from process start to their first visible top-level window.
+//
+//   first_window RUNS BASELINE.EXE PROGRAM.EXE [ARGS...]
+//
+// Runs baseline and program alternately RUNS times each and prints the median
+// milliseconds of both and their ratio.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Search {
+  DWORD processId;
+  bool found;
+};
+
+BOOL CALLBACK FindVisible(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<Search*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid == search->processId && IsWindowVisible(hwnd)) {
+    search->found = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+std::wstring Quoted(const std::wstring& arg) {
+  return arg.find_first_of(L" \t\"") == std::wstring::npos ? arg : L"\"" + arg + L"\"";
+}
+
+// Milliseconds to the first visible window, or a negative number on failure.
+double TimeToWindow(const std::wstring& commandLine) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::wstring line = commandLine;
+  LARGE_INTEGER frequency, begin, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&begin);
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return -1;
+  double elapsed = -1;
+  for (;;) {
+    Search search{process.dwProcessId, false};
+    EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
+    QueryPerformanceCounter(&now);
+    double ms = 1000.0 * static_cast<double>(now.QuadPart - begin.QuadPart) / static_cast<double>(frequency.QuadPart);
+    if (search.found) {
+      elapsed = ms;
+      break;
+    }
+    if (ms > 30000 || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
+    Sleep(1);
+  }
+  TerminateProcess(process.hProcess, 0);
+  WaitForSingleObject(process.hProcess, 5000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return elapsed;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 4) {
+    fwprintf(stderr, L"usage: first_window RUNS BASELINE.EXE PROGRAM.EXE [ARGS...]\n");
+    return 2;
+  }
+  int runs = _wtoi(argv[1]);
+  std::wstring baseline = Quoted(argv[2]);
+  std::wstring program = Quoted(argv[3]);
+  for (int i = 4; i < argc; ++i) program += L" " + Quoted(argv[i]);
+
+  for (int i = 0; i < 3; ++i) {  // warm-up of both, not counted
+    TimeToWindow(baseline);
+    TimeToWindow(program);
+  }
+  std::vector<double> baseTimes, programTimes;
+  for (int i = 0; i < runs; ++i) {
+    // Swap the order every round: a start right after another one's end pays
+    // for its clean-up.
+    double b, p;
+    if (i % 2 == 0) {
+      b = TimeToWindow(baseline);
+      p = TimeToWindow(program);
+    } else {
+      p = TimeToWindow(program);
+      b = TimeToWindow(baseline);
+    }
+    if (b < 0 || p < 0) {
+      fwprintf(stderr, L"no window from %ls\n", b < 0 ? baseline.c_str() : program.c_str());
+      return 1;
+    }
+    baseTimes.push_back(b);
+    programTimes.push_back(p);
+  }
+  double base = Median(baseTimes), prog = Median(programTimes);
+  std::wstring name = argv[3];
+  name.erase(0, name.find_last_of(L"\\/") + 1);
+  wprintf(L"%-24ls baseline %7.1f ms  program %7.1f ms  ratio %.2f  (%d runs)\n", name.c_str(), base, prog, prog / base,
+          runs);
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// One value at a time from and to an INI settings file, through the
+// platform's profile functions (ANSI files, sections and keys without case).
+#include <string>
+#include <string_view>
+
+// The value, without surrounding blanks and one pair of quotes, at most 254
+// characters; empty when the file, section or key is missing.
+std::wstring ReadIniString(const std::wstring& file, const std::wstring& section, const std::wstring& key);
+
+// Creates file, section and key as needed; an existing key keeps its place.
+bool WriteIniString(const std::wstring& file, const std::wstring& section, const std::wstring& key,
+                    const std::wstring& value);
+
+// Deleting what is not there succeeds.
+bool DeleteIniKey(const std::wstring& file, const std::wstring& section, const std::wstring& key);
+bool DeleteIniSection(const std::wstring& file, const std::wstring& section);

@@ -1,0 +1,15 @@
+#pragma once
+// Whole-file byte access for tests that check what landed on disk.
+#include <fstream>
+#include <iterator>
+#include <string>
+
+inline std::string ReadFileBytes(const std::wstring& path) {
+  std::ifstream in(path.c_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
+  out << bytes;
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Dateiexistenz.h"
+#include "FileBytes.h"
+#include "FileDirPath.h"
+#include "TempFolder.h"
+#include "UserFolder.h"
+#include "WindowsOrdner.h"
+
+TEST(FileDirPath, SplitsAtTheLastBackslash) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* fileName;
+    const wchar_t* folder;
+  } cases[] = {
+      {L"C:\\a\\b.txt", L"b.txt", L"C:\\a\\"},
+      {L"b.txt", L"b.txt", L""},
+      {L"C:\\a\\", L"", L"C:\\a\\"},
+      {L"\\\\server\\share\\x", L"x", L"\\\\server\\share\\"},
+      {L"", L"", L""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileNameOfPath(c.path), c.fileName) << c.path;
+    EXPECT_EQ(FolderOfPath(c.path), c.folder) << c.path;
+  }
+}
+
+TEST(FileDirPath, ProperCasePathCapitalisesEachComponent) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"c:\\programme\\DATEN\\", L"C:\\Programme\\Daten\\"},
+      {L"c:\\programme\\DATEN", L"C:\\Programme\\Daten"},
+      {L"c:\\", L"C:\\"},
+      {L"C:", L"C:"},
+      {L"c:\\ÜBER uns\\öl.TXT", L"C:\\Über uns\\Öl.txt"},
+      {L"\\\\SERVER\\share", L"\\\\Server\\Share"},
+      {L"datei", L"Datei"},
+      {L"", L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProperCasePath(c.path), c.expected) << c.path;
+}
+
+TEST(Dateiexistenz, FilesFoldersAndTrailingBackslashes) {
+  TempFolder folder;
+  WriteFileBytes(folder / L"a.txt", "x");
+  EXPECT_TRUE(FileExists(folder / L"a.txt"));
+  EXPECT_TRUE(FileExists(folder.path()));
+  EXPECT_TRUE(FileExists(folder / L"*.txt"));
+  EXPECT_FALSE(FileExists(folder / L"*.doc"));
+  EXPECT_FALSE(FileExists(folder.path() + L"\\"));
+  EXPECT_FALSE(FileExists(L""));
+  EXPECT_FALSE(FileExists(folder / L"b.txt"));
+
+  EXPECT_TRUE(PathExists(folder.path() + L"\\"));
+  EXPECT_TRUE(PathExists(folder / L"a.txt"));
+  EXPECT_FALSE(PathExists(folder / L"b.txt"));
+}
+
+TEST(SystemFolders, AreExistingFoldersWithoutTrailingBackslash) {
+  for (const std::wstring& path : {GetWindowsFolder(), GetSystemFolder()}) {
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(path.back(), L'\\') << path;
+    EXPECT_TRUE(PathExists(path)) << path;
+  }
+  EXPECT_EQ(FolderOfPath(GetSystemFolder()), GetWindowsFolder() + L"\\");
+}
+
+TEST(SystemFolders, SpecialFoldersByNumber) {
+  for (int csidl : {0, 9, 26, 38}) {
+    std::wstring path = GetSpecialFolder(csidl);
+    EXPECT_TRUE(PathExists(path)) << csidl << L" " << path;
+  }
+  EXPECT_EQ(GetSpecialFolder(17), L"");  // the drives folder has no path
+  EXPECT_EQ(GetSpecialFolder(0x7FFF), L"");
+}
