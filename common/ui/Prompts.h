@@ -3,7 +3,16 @@
 // the platform's dialogs, logic tests answer them from a script.
 #include <windows.h>
 
+#include <optional>
 #include <string>
+
+struct OpenFileRequest {
+  std::wstring title;
+  std::wstring filter;  // "Programme|*.exe|Alle Dateitypen|*.*"
+  std::wstring initialFolder;
+  std::wstring fileName;  // proposed name
+  DWORD flags = 0;        // OFN_* flags
+};
 
 class Prompts {
  public:
@@ -12,6 +21,13 @@ class Prompts {
   // A message box; text lines are joined by LF alone. Returns the button
   // pressed (IDOK, IDYES, ...).
   virtual int Message(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) = 0;
+
+  // An input box with OK and Cancel; Cancel gives the empty text.
+  virtual std::wstring Input(HWND owner, const std::wstring& prompt, const std::wstring& title,
+                             const std::wstring& proposed) = 0;
+
+  // The open-file dialog: the chosen path, or nothing when cancelled.
+  virtual std::optional<std::wstring> OpenFile(HWND owner, const OpenFileRequest& request) = 0;
 };
 
 // The platform's own dialogs.

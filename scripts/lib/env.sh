@@ -41,7 +41,8 @@ suite_build() {
   local log="$SUITE_BUILD/build.log"
   mkdir -p "$SUITE_BUILD"
   if ! cmake --build "$SUITE_BUILD" -j "$(nproc)" >"$log" 2>&1; then
-    cat "$log" >&2
+    grep -E 'error|Error' "$log" | head -n 40 >&2
+    echo "(the whole build output is in $log)" >&2
     return 1
   fi
   grep -i 'warning' "$log" >&2

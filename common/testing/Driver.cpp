@@ -1,0 +1,391 @@
+#include "Driver.h"
+
+#include <commctrl.h>
+
+#include "ui/ControlName.h"
+
+namespace driver {
+
+namespace {
+
+enum class Match { Title, DialogTitle, FormName };
+
+struct WindowSearch {
+  DWORD processId;
+  const std::wstring* text;
+  Match match;
+  HWND found;
+};
+
+bool IsSystemDialog(HWND hwnd) {
+  wchar_t className[16] = L"";
+  GetClassNameW(hwnd, className, 16);
+  return lstrcmpW(className, L"#32770") == 0;
+}
+
+BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != search->processId || !IsWindowVisible(hwnd)) return TRUE;
+  bool matches = search->match == Match::FormName ? ControlName(hwnd) == *search->text
+                                                  : Text(hwnd) == *search->text &&
+                                                        (search->match == Match::Title || IsSystemDialog(hwnd));
+  if (!matches) return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+HWND Poll(DWORD processId, const std::wstring& text, Match match, DWORD timeoutMs) {
+  ULONGLONG end = GetTickCount64() + timeoutMs;
+  do {
+    WindowSearch search{processId, &text, match, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(20);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+struct ControlSearch {
+  const std::wstring* name;
+  HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<ControlSearch*>(param);
+  if (ControlName(hwnd) != *search->name) return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+// Memory inside the driven process, for the messages whose pointers the
+// system does not carry across.
+class RemoteMemory {
+ public:
+  RemoteMemory(HWND owner, size_t size) : size_(size) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(owner, &pid);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (process_) address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  }
+  ~RemoteMemory() {
+    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    if (process_) CloseHandle(process_);
+  }
+  RemoteMemory(const RemoteMemory&) = delete;
+  RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+  char* at(size_t offset) const { return static_cast<char*>(address_) + offset; }
+  void Write(size_t offset, const void* data, size_t size) {
+    WriteProcessMemory(process_, at(offset), data, size, nullptr);
+  }
+  void Read(size_t offset, void* data, size_t size) const {
+    ReadProcessMemory(process_, at(offset), data, size, nullptr);
+  }
+
+ private:
+  HANDLE process_ = nullptr;
+  void* address_ = nullptr;
+  size_t size_;
+};
+
+void PostMouse(HWND hwnd, UINT down, UINT up, WPARAM keys, POINT at) {
+  LPARAM position = MAKELPARAM(at.x, at.y);
+  PostMessageW(hwnd, WM_MOUSEMOVE, 0, position);
+  PostMessageW(hwnd, down, keys, position);
+  PostMessageW(hwnd, up, 0, position);
+}
+
+// The middle of a list line, in the list's client coordinates.
+POINT LinePoint(HWND list, int index) {
+  RECT rect{};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+}  // namespace
+
+Program::Program(const std::wstring& exePath, const std::wstring& arguments) {
+  std::wstring line = L"\"" + exePath + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(exePath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return;
+  CloseHandle(info.hThread);
+  process_ = info.hProcess;
+  id_ = info.dwProcessId;
+}
+
+Program::~Program() {
+  if (!process_) return;
+  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 99);
+    WaitForSingleObject(process_, 5000);
+  }
+  CloseHandle(process_);
+}
+
+long Program::WaitForExit(DWORD timeoutMs) {
+  if (!process_ || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return -1;
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  return static_cast<long>(code);
+}
+
+std::wstring ProgramFolder() {
+  wchar_t self[MAX_PATH];
+  DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path(self, length);
+  return path.substr(0, path.rfind(L'\\') + 1);
+}
+
+HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD timeoutMs) {
+  return Poll(processId, title, Match::Title, timeoutMs);
+}
+
+HWND WaitForMessageBox(DWORD processId, const std::wstring& title, DWORD timeoutMs) {
+  return Poll(processId, title, Match::DialogTitle, timeoutMs);
+}
+
+HWND WaitForForm(DWORD processId, const std::wstring& formName, DWORD timeoutMs) {
+  return Poll(processId, formName, Match::FormName, timeoutMs);
+}
+
+bool WaitUntilGone(DWORD processId, const std::wstring& title, DWORD timeoutMs) {
+  ULONGLONG end = GetTickCount64() + timeoutMs;
+  while (Poll(processId, title, Match::Title, 0)) {
+    if (GetTickCount64() > end) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+HWND FindControl(HWND window, const std::wstring& name) {
+  ControlSearch search{&name, nullptr};
+  EnumChildWindows(window, MatchControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::wstring Text(HWND hwnd) {
+  std::wstring text(65536, L'\0');
+  LRESULT length = SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+bool IsChecked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool IsEnabled(HWND hwnd) { return hwnd && IsWindowEnabled(hwnd); }
+bool IsVisible(HWND hwnd) { return hwnd && IsWindowVisible(hwnd); }
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+void Click(HWND control) { PostMessageW(control, BM_CLICK, 0, 0); }
+
+void ClickLine(HWND list, int index, int button) {
+  POINT at = LinePoint(list, index);
+  if (button == 2)
+    PostMouse(list, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, at);
+  else if (button == 4)
+    PostMouse(list, WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON, at);
+  else
+    PostMouse(list, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, at);
+}
+
+void DoubleClickLine(HWND list, int index) {
+  POINT at = LinePoint(list, index);
+  PostMouse(list, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, at);
+  PostMouse(list, WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON, at);
+}
+
+void SetText(HWND control, const std::wstring& text) {
+  SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Type(HWND control, const std::wstring& text) {
+  for (wchar_t ch : text) PostMessageW(control, WM_CHAR, ch, 1);
+}
+
+void PressKey(HWND control, UINT virtualKey) {
+  PostMessageW(control, WM_KEYDOWN, virtualKey, 1);
+  PostMessageW(control, WM_KEYUP, virtualKey, 0xC0000001);
+}
+
+void PressMnemonic(HWND control, wchar_t letter) {
+  PostMessageW(control, WM_SYSCHAR, letter, 0x20000001);  // bit 29: Alt is down
+}
+
+void Focus(HWND control) {
+  DWORD target = GetWindowThreadProcessId(control, nullptr);
+  DWORD self = GetCurrentThreadId();
+  AttachThreadInput(self, target, TRUE);
+  SetFocus(control);
+  AttachThreadInput(self, target, FALSE);
+}
+
+void SetChecked(HWND checkList, int index, bool checked) {
+  RemoteMemory memory(checkList, sizeof(LVITEMW));
+  LVITEMW item{};
+  item.stateMask = LVIS_STATEIMAGEMASK;
+  item.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
+  memory.Write(0, &item, sizeof item);
+  SendMessageW(checkList, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(memory.at(0)));
+}
+
+std::vector<std::wstring> ListItems(HWND list) {
+  std::vector<std::wstring> items;
+  int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+    text.resize(static_cast<size_t>(SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
+    items.push_back(text);
+  }
+  return items;
+}
+
+int ListSelection(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
+
+std::vector<int> ListSelections(HWND list) {
+  std::vector<int> selected;
+  int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i)
+    if (SendMessageW(list, LB_GETSEL, i, 0) > 0) selected.push_back(i);
+  return selected;
+}
+
+std::vector<std::wstring> ComboItems(HWND combo) {
+  std::vector<std::wstring> items;
+  int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    std::wstring text(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+    text.resize(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
+    items.push_back(text);
+  }
+  return items;
+}
+
+int ComboSelection(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0)); }
+
+std::vector<std::wstring> CheckListItems(HWND checkList) {
+  constexpr size_t kChars = 1024;
+  RemoteMemory memory(checkList, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
+  std::vector<std::wstring> items;
+  int count = static_cast<int>(SendMessageW(checkList, LVM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.cchTextMax = kChars;
+    item.pszText = reinterpret_cast<wchar_t*>(memory.at(sizeof(LVITEMW)));
+    memory.Write(0, &item, sizeof item);
+    LRESULT length = SendMessageW(checkList, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(memory.at(0)));
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    memory.Read(sizeof(LVITEMW), text.data(), text.size() * sizeof(wchar_t));
+    items.push_back(text);
+  }
+  return items;
+}
+
+std::vector<bool> CheckListStates(HWND checkList) {
+  std::vector<bool> states;
+  int count = static_cast<int>(SendMessageW(checkList, LVM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    auto state = static_cast<UINT>(SendMessageW(checkList, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK));
+    states.push_back((state >> 12) == 2);
+  }
+  return states;
+}
+
+std::wstring MessageBoxText(HWND box) { return Text(GetDlgItem(box, 0xFFFF)); }
+
+namespace {
+
+// The pixels of a rectangle of the screen, or of an icon drawn on the given
+// background, as 32-bit values.
+class Pixels {
+ public:
+  Pixels(int width, int height) : width_(width), height_(height) {
+    screen_ = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen_);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    bitmap_ = CreateDIBSection(dc_, &format, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  ~Pixels() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+    ReleaseDC(nullptr, screen_);
+  }
+  Pixels(const Pixels&) = delete;
+  Pixels& operator=(const Pixels&) = delete;
+
+  void CopyScreen(int x, int y) { BitBlt(dc_, 0, 0, width_, height_, screen_, x, y, SRCCOPY); }
+  void DrawIconOn(HICON icon, DWORD background) {
+    for (int i = 0; i < width_ * height_; ++i) bits_[i] = background;
+    DrawIconEx(dc_, 0, 0, icon, width_, height_, 0, nullptr, DI_NORMAL);
+  }
+  DWORD at(int i) const { return bits_[i] & 0xFFFFFF; }
+  int Differences(const Pixels& other) const {
+    int count = 0;
+    for (int i = 0; i < width_ * height_; ++i) count += at(i) != other.at(i);
+    return count;
+  }
+
+ private:
+  int width_, height_;
+  HDC screen_, dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+  DWORD* bits_ = nullptr;
+};
+
+}  // namespace
+
+UINT MessageBoxIcon(HWND box) {
+  struct Known {
+    LPCWSTR id;
+    UINT style;
+  } known[] = {{IDI_HAND, MB_ICONERROR},
+               {IDI_QUESTION, MB_ICONQUESTION},
+               {IDI_EXCLAMATION, MB_ICONEXCLAMATION},
+               {IDI_ASTERISK, MB_ICONINFORMATION}};
+  // Icon handles mean nothing in another process, so the icon static is
+  // compared, as shown on the screen, with each system icon.
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!SendMessageW(child, STM_GETICON, 0, 0)) continue;
+    RECT rect;
+    GetWindowRect(child, &rect);
+    int size = GetSystemMetrics(SM_CXICON);
+    Pixels shown(size, size);
+    shown.CopyScreen(rect.left, rect.top);
+    for (const auto& k : known) {
+      Pixels candidate(size, size);
+      candidate.DrawIconOn(LoadIconW(nullptr, k.id), shown.at(0));
+      if (candidate.Differences(shown) < size * size / 20) return k.style;
+    }
+    return MB_USERICON;
+  }
+  return 0;
+}
+
+void PressButton(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+std::wstring InputBoxPrompt(HWND box) { return Text(FindControl(box, L"RPrompt")); }
+
+void AnswerInputBox(HWND box, const std::wstring& answer, bool ok) {
+  SetText(FindControl(box, L"tAntwort"), answer);
+  Click(FindControl(box, ok ? L"BOk" : L"BAbbrechen"));
+}
+
+}  // namespace driver

@@ -1,0 +1,82 @@
+#pragma once
+// Drives the real programs of the suite from a test, the way a user does:
+// start, find windows and controls by their table names, click, type, read.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace driver {
+
+// A started program; ended when the test lets go of it.
+class Program {
+ public:
+  Program(const std::wstring& exePath, const std::wstring& arguments);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  bool started() const { return process_ != nullptr; }
+  DWORD id() const { return id_; }
+  // The exit code, or -1 when it is still running after the timeout.
+  long WaitForExit(DWORD timeoutMs = 10000);
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD id_ = 0;
+};
+
+// The folder of the running test program, with a trailing backslash.
+std::wstring ProgramFolder();
+
+// A visible top-level window of the process with exactly this title.
+HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD timeoutMs = 15000);
+// The same, only message boxes (and other system dialogs).
+HWND WaitForMessageBox(DWORD processId, const std::wstring& title, DWORD timeoutMs = 10000);
+// True when no visible window with this title is left.
+bool WaitUntilGone(DWORD processId, const std::wstring& title, DWORD timeoutMs = 10000);
+
+// A control by the name its dialog table gives it; nullptr if none.
+HWND FindControl(HWND window, const std::wstring& name);
+
+std::wstring Text(HWND hwnd);
+bool IsChecked(HWND checkBox);
+bool IsEnabled(HWND hwnd);
+bool IsVisible(HWND hwnd);
+HWND FocusOf(HWND window);
+
+// Actions. Clicks are posted, so a click that opens a modal dialog returns.
+void Click(HWND control);
+void ClickLine(HWND list, int index, int button = 1);  // 1 left, 2 right, 4 middle
+void DoubleClickLine(HWND list, int index);
+void SetText(HWND control, const std::wstring& text);
+void Type(HWND control, const std::wstring& text);  // one character message each
+void PressKey(HWND control, UINT virtualKey);
+void PressMnemonic(HWND control, wchar_t letter);  // Alt + letter
+void Focus(HWND control);
+void SetChecked(HWND checkList, int index, bool checked);
+
+// List, combo and check-list contents and state.
+std::vector<std::wstring> ListItems(HWND list);
+int ListSelection(HWND list);
+std::vector<int> ListSelections(HWND list);  // lists with several selection
+std::vector<std::wstring> ComboItems(HWND combo);
+int ComboSelection(HWND combo);
+std::vector<std::wstring> CheckListItems(HWND checkList);
+std::vector<bool> CheckListStates(HWND checkList);
+
+// Message boxes: the text (line feeds kept), the icon as MB_ICON* bits, and
+// a press of one of its buttons (IDOK, IDYES, IDNO, IDCANCEL).
+std::wstring MessageBoxText(HWND box);
+UINT MessageBoxIcon(HWND box);
+void PressButton(HWND dialog, int id);
+
+// A visible top-level window of the process whose form carries this name.
+HWND WaitForForm(DWORD processId, const std::wstring& formName, DWORD timeoutMs = 10000);
+
+// The input box of the suite (form "InputBox"): its prompt, and the answer
+// typed into it with OK (or Cancel) pressed.
+std::wstring InputBoxPrompt(HWND box);
+void AnswerInputBox(HWND box, const std::wstring& answer, bool ok = true);
+
+}  // namespace driver

@@ -1,0 +1,134 @@
+// Drives the real demo program under the window layer like a user would.
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "FileBytes.h"
+#include "IniFiles.h"
+#include "TempFolder.h"
+#include "ui/ControlName.h"
+
+using namespace driver;
+
+namespace {
+
+// Waits until a control shows the expected text (the program works on
+// posted input at its own pace).
+bool WaitForText(HWND control, const std::wstring& expected) {
+  for (int i = 0; i < 250; ++i) {
+    if (Text(control) == expected) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+bool WaitForEnabled(HWND control) {
+  for (int i = 0; i < 250 && !IsEnabled(control); ++i) Sleep(20);
+  return IsEnabled(control);
+}
+
+HWND WaitForFocus(HWND window, HWND expected) {
+  for (int i = 0; i < 100 && FocusOf(window) != expected; ++i) Sleep(20);
+  return FocusOf(window);
+}
+
+class DemoEndToEnd : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::wstring resultFile = folder / L"result.ini";
+  Program demo{ProgramFolder() + L"DEMO.EXE", resultFile};
+  HWND window = WaitForWindow(demo.id(), L"Demo");
+  HWND Control(const wchar_t* name) { return FindControl(window, name); }
+  std::wstring Result(const wchar_t* key) { return ReadIniString(resultFile, L"Demo", key); }
+};
+
+}  // namespace
+
+TEST_F(DemoEndToEnd, ListsBoxesAndTheCloseThatWrites) {
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(ListItems(Control(L"LNamen")),
+            (std::vector<std::wstring>{L"alpha\ta:\\alpha.exe", L"Mitte\tm:\\mitte.exe", L"Zeta\tz:\\zeta.exe"}));
+  EXPECT_EQ(ListSelection(Control(L"LNamen")), 0);
+  EXPECT_EQ(CheckListItems(Control(L"LHaken")), (std::vector<std::wstring>{L"Eins", L"Zwei", L"Drei"}));
+  EXPECT_EQ(CheckListStates(Control(L"LHaken")), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(ComboItems(Control(L"cAuswahl")), (std::vector<std::wstring>{L"blau", L"grün", L"rot"}));
+
+  // A message box, read and answered.
+  Click(Control(L"BFrage"));
+  HWND box = WaitForMessageBox(demo.id(), L" Demo");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), L"Wirklich fragen?\nZweite Zeile ");
+  EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONQUESTION));
+  PressButton(box, IDYES);
+  EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Ja"));
+
+  // An input box, read and answered.
+  Click(Control(L"BEingabe"));
+  HWND input = WaitForForm(demo.id(), L"InputBox");
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(Text(input), L" Demo");
+  EXPECT_EQ(InputBoxPrompt(input), L"Name:\nBitte eingeben");
+  EXPECT_EQ(Text(FindControl(input, L"tAntwort")), L"Vorschlag");
+  EXPECT_FALSE(IsEnabled(window));  // modal
+  AnswerInputBox(input, L"Müller");
+  EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Müller"));
+
+  // List lines: a double click, a middle click, a tick in the check list.
+  DoubleClickLine(Control(L"LNamen"), 2);
+  EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Zeta\tz:\\zeta.exe"));
+  ClickLine(Control(L"LNamen"), 1, 4);
+  SetChecked(Control(L"LHaken"), 1, true);
+  EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Haken 1"));
+  EXPECT_EQ(CheckListStates(Control(L"LHaken")), (std::vector<bool>{true, true, true}));
+
+  // Typing goes through the key handler, which refuses '#'.
+  Focus(Control(L"tEingabe"));
+  Type(Control(L"tEingabe"), L"a#b");
+  EXPECT_TRUE(WaitForText(Control(L"tEingabe"), L"ab"));
+  Click(Control(L"kAktiv"));
+  for (int i = 0; i < 100 && IsEnabled(Control(L"cAuswahl")); ++i) Sleep(20);
+  EXPECT_FALSE(IsEnabled(Control(L"cAuswahl")));
+  SetText(Control(L"cAuswahl"), L"grün");
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(demo.WaitForExit(), 0);
+  EXPECT_EQ(Result(L"Status"), L"Haken 1");
+  EXPECT_EQ(Result(L"Eingabe"), L"ab");
+  EXPECT_EQ(Result(L"Auswahl"), L"grün");
+  EXPECT_EQ(Result(L"Aktiv"), L"1");
+  EXPECT_EQ(Result(L"Haken"), L"111");
+  EXPECT_EQ(Result(L"Maustaste"), L"4");
+}
+
+TEST_F(DemoEndToEnd, KeyboardTabOrderMnemonicsAndEnter) {
+  ASSERT_NE(window, nullptr);
+  HWND fertig = Control(L"BFertig");
+  EXPECT_FALSE(IsEnabled(fertig));
+  EXPECT_TRUE(WaitForEnabled(fertig));  // the timer enables it
+
+  EXPECT_EQ(WaitForFocus(window, Control(L"LNamen")), Control(L"LNamen"));  // first in the table
+  PressKey(Control(L"LNamen"), VK_TAB);
+  EXPECT_EQ(WaitForFocus(window, Control(L"LHaken")), Control(L"LHaken"));
+  PressKey(Control(L"LHaken"), VK_TAB);
+  HWND comboEdit = GetWindow(Control(L"cAuswahl"), GW_CHILD);
+  EXPECT_EQ(WaitForFocus(window, comboEdit), comboEdit);
+
+  // Alt+T goes to the field behind the label "&Text:", Alt+A ticks "&Aktiv".
+  PressMnemonic(comboEdit, L't');
+  EXPECT_EQ(WaitForFocus(window, Control(L"tEingabe")), Control(L"tEingabe")) << ControlName(FocusOf(window)) << " / " << ControlName(GetParent(FocusOf(window)));
+  PressMnemonic(Control(L"tEingabe"), L'a');
+  for (int i = 0; i < 100 && !IsChecked(Control(L"kAktiv")); ++i) Sleep(20);
+  EXPECT_TRUE(IsChecked(Control(L"kAktiv")));
+
+  // Enter presses the default button, which ends with code 5.
+  Focus(Control(L"tEingabe"));
+  PressKey(Control(L"tEingabe"), VK_RETURN);
+  EXPECT_EQ(demo.WaitForExit(), 5);
+  EXPECT_EQ(Result(L"Aktiv"), L"1");
+}
+
+TEST_F(DemoEndToEnd, EscapePressesTheCancelButton) {
+  ASSERT_NE(window, nullptr);
+  PressKey(Control(L"LNamen"), VK_ESCAPE);
+  EXPECT_EQ(demo.WaitForExit(), 3);
+  EXPECT_EQ(ReadFileBytes(resultFile), "");
+}

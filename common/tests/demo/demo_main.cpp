@@ -1,0 +1,10 @@
+// The demo dialog as a program: DEMO.EXE [RESULT-FILE]
+#include <windows.h>
+
+#include "demo/DemoDialog.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
+  DemoDialog dialog(commandLine && *commandLine ? commandLine : L"");
+  dialog.Run();
+  return 0;
+}

@@ -1,0 +1,718 @@
+#include "ui/Form.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "ui/ControlName.h"
+#include "ui/Layout.h"
+#include "ui/MessageLoop.h"
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"SuiteForm";
+constexpr size_t kFormIndex = static_cast<size_t>(-1);
+constexpr size_t kUnknown = static_cast<size_t>(-2);
+constexpr int kFirstId = 100;
+// A drop-down list opens this far below its edit field.
+constexpr int kDropDownTwips = 2400;
+
+void RegisterFormClass(WNDPROC proc) {
+  static bool registered = false;
+  if (registered) return;
+  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&common);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+  wc.lpszClassName = kFormClass;
+  RegisterClassExW(&wc);
+  registered = true;
+}
+
+bool FontExists(const wchar_t* face) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+  bool found = false;
+  HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExW(
+      screen, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+        *reinterpret_cast<bool*>(found) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+LOGFONTW MessageFont(UINT dpi) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  using ForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
+  static auto forDpi = reinterpret_cast<ForDpi>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+  if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) return metrics.lfMessageFont;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  HDC screen = GetDC(nullptr);
+  int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), systemDpi);
+  return metrics.lfMessageFont;
+}
+
+HICON PictureIcon(const wchar_t* caption, UINT dpi) {
+  if (!caption || !*caption) return nullptr;
+  int size = TwipsToPixels(480, dpi);
+  if (caption[0] == L'#') {
+    auto id = MAKEINTRESOURCEW(_wtoi(caption + 1));
+    return static_cast<HICON>(LoadImageW(nullptr, id, IMAGE_ICON, size, size, LR_SHARED));
+  }
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), caption, IMAGE_ICON, size, size, LR_SHARED));
+}
+
+}  // namespace
+
+// The fonts of one form at one DPI.
+struct Form::Fonts {
+  HFONT normal = nullptr;
+  HFONT bold = nullptr;
+  std::map<std::wstring, HFONT> faces;
+
+  Fonts(const FormSpec& spec, UINT dpi) {
+    LOGFONTW font = MessageFont(dpi);
+    if (spec.font && FontExists(spec.font)) {
+      lstrcpynW(font.lfFaceName, spec.font, LF_FACESIZE);
+      font.lfHeight = -MulDiv(spec.fontPoints, static_cast<int>(dpi), 72);
+    }
+    base = font;
+    normal = CreateFontIndirectW(&font);
+    font.lfWeight = FW_BOLD;
+    bold = CreateFontIndirectW(&font);
+  }
+  ~Fonts() {
+    DeleteObject(normal);
+    DeleteObject(bold);
+    for (auto& face : faces) DeleteObject(face.second);
+  }
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  HFONT For(const ControlSpec& spec) {
+    if (spec.font && FontExists(spec.font)) {
+      std::wstring key = std::wstring(spec.font) + (spec.style & Style::Bold ? L"/b" : L"");
+      auto found = faces.find(key);
+      if (found != faces.end()) return found->second;
+      LOGFONTW font = base;
+      lstrcpynW(font.lfFaceName, spec.font, LF_FACESIZE);
+      if (spec.style & Style::Bold) font.lfWeight = FW_BOLD;
+      return faces[key] = CreateFontIndirectW(&font);
+    }
+    return spec.style & Style::Bold ? bold : normal;
+  }
+
+ private:
+  LOGFONTW base;
+};
+
+Form::Form(const FormSpec& spec, std::vector<ControlSpec> controls, Prompts& prompts)
+    : spec_(spec), prompts_(prompts) {
+  for (auto& control : controls) controls_.push_back(Control{control});
+}
+
+Form::~Form() {
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+// ---- life of the window -------------------------------------------------
+
+void Form::Create(HWND owner) {
+  RegisterFormClass(WindowProc);
+  owner_ = owner;
+  closed_ = false;
+  lastFocus_ = nullptr;
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (spec_.minimizeBox ? WS_MINIMIZEBOX : 0);
+  DWORD exStyle = WS_EX_CONTROLPARENT | (owner ? WS_EX_DLGMODALFRAME : WS_EX_APPWINDOW);
+  CreateWindowExW(exStyle, kFormClass, spec_.caption, style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr,
+                  GetModuleHandleW(nullptr), this);
+  if (!hwnd_) return;
+  SetControlName(hwnd_, spec_.name);
+  dpi_ = WindowDpi(hwnd_);
+  fonts_ = std::make_unique<Fonts>(spec_, dpi_);
+  for (size_t i = 0; i < controls_.size(); ++i) CreateControl(i);
+  LayOut();
+
+  // Centred on the screen, or over the owner.
+  RECT area;
+  if (owner)
+    GetWindowRect(owner, &area);
+  else
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  RECT own;
+  GetWindowRect(hwnd_, &own);
+  int width = own.right - own.left, height = own.bottom - own.top;
+  SetWindowPos(hwnd_, nullptr, area.left + (area.right - area.left - width) / 2,
+               area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::CreateControl(size_t index) {
+  Control& control = controls_[index];
+  const ControlSpec& spec = control.spec;
+  if (spec.kind == Kind::Timer) return;
+  const unsigned s = spec.style;
+  DWORD style = WS_CHILD | (s & Style::Hidden ? 0 : WS_VISIBLE) | (s & Style::Disabled ? WS_DISABLED : 0);
+  DWORD exStyle = 0;
+  const wchar_t* windowClass = L"STATIC";
+  bool tabStop = !(s & Style::NoTabStop);
+  switch (spec.kind) {
+    case Kind::Label:
+      style |= SS_LEFT | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0);
+      tabStop = false;
+      break;
+    case Kind::Picture:
+      style |= SS_ICON | SS_CENTERIMAGE | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0);
+      tabStop = false;
+      break;
+    case Kind::Button:
+      windowClass = L"BUTTON";
+      style |= s & Style::Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+      break;
+    case Kind::CheckBox:
+      windowClass = L"BUTTON";
+      style |= BS_AUTOCHECKBOX | BS_MULTILINE;
+      break;
+    case Kind::OptionButton:
+      windowClass = L"BUTTON";
+      style |= BS_AUTORADIOBUTTON | BS_MULTILINE;
+      break;
+    case Kind::Frame:
+      windowClass = L"BUTTON";
+      style |= BS_GROUPBOX;
+      tabStop = false;
+      break;
+    case Kind::TextBox:
+      windowClass = L"EDIT";
+      style |= ES_AUTOHSCROLL | (s & Style::Password ? ES_PASSWORD : 0);
+      exStyle |= WS_EX_CLIENTEDGE;
+      break;
+    case Kind::ListBox:
+      windowClass = L"LISTBOX";
+      style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | (s & Style::Sorted ? LBS_SORT : 0) |
+               (s & Style::TabStops ? LBS_USETABSTOPS : 0) | (s & Style::MultiSelect ? LBS_EXTENDEDSEL : 0);
+      exStyle |= WS_EX_CLIENTEDGE;
+      break;
+    case Kind::CheckList:
+      windowClass = WC_LISTVIEWW;
+      style |= LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL |
+               (s & Style::Sorted ? LVS_SORTASCENDING : 0);
+      exStyle |= WS_EX_CLIENTEDGE;
+      break;
+    case Kind::ComboBox:
+    case Kind::ComboList:
+      windowClass = L"COMBOBOX";
+      style |= (spec.kind == Kind::ComboBox ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | CBS_AUTOHSCROLL | WS_VSCROLL |
+               (s & Style::Sorted ? CBS_SORT : 0);
+      break;
+    case Kind::Timer:
+      return;
+  }
+  if (tabStop) style |= WS_TABSTOP;
+  // Each run of option buttons is one group; every other control starts one.
+  bool continuesOptions = spec.kind == Kind::OptionButton && index > 0 &&
+                          controls_[index - 1].spec.kind == Kind::OptionButton;
+  if (!continuesOptions) style |= WS_GROUP;
+
+  const wchar_t* caption = spec.kind == Kind::Picture || !spec.caption ? L"" : spec.caption;
+  HWND hwnd = CreateWindowExW(exStyle, windowClass, caption, style, 0, 0, 10, 10, hwnd_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)),
+                              GetModuleHandleW(nullptr), nullptr);
+  control.hwnd = hwnd;
+  if (!hwnd) return;
+  SetControlName(hwnd, spec.name);
+  SetWindowSubclass(hwnd, ControlProc, index, reinterpret_cast<DWORD_PTR>(this));
+  if (spec.kind == Kind::ComboBox) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(hwnd, &info) && info.hwndItem)
+      SetWindowSubclass(info.hwndItem, ControlProc, index, reinterpret_cast<DWORD_PTR>(this));
+  }
+  if (spec.kind == Kind::CheckList) {
+    ListView_SetExtendedListViewStyle(hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    LVCOLUMNW column{};
+    column.mask = LVCF_WIDTH;
+    ListView_InsertColumn(hwnd, 0, &column);
+  }
+  if ((spec.kind == Kind::CheckBox || spec.kind == Kind::OptionButton) && (s & Style::Checked))
+    SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
+  if (s & Style::AcceptFiles) DragAcceptFiles(hwnd, TRUE);
+}
+
+RECT Form::TwipsRect(size_t index) const {
+  const ControlSpec& spec = controls_[index].spec;
+  RECT rect{spec.left, spec.top, spec.left + spec.width, spec.top + spec.height};
+  if (spec.container) {
+    size_t container = IndexOf(spec.container);
+    if (container < controls_.size() && container != index) {
+      RECT outer = TwipsRect(container);
+      OffsetRect(&rect, outer.left, outer.top);
+    }
+  }
+  return rect;
+}
+
+void Form::LayOut() {
+  DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
+  DWORD exStyle = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE));
+  SIZE outer = OuterSizeForClient(TwipsToPixels(spec_.width, dpi_), TwipsToPixels(spec_.height, dpi_), style,
+                                  exStyle, dpi_);
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->normal), FALSE);
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    const Control& control = controls_[i];
+    if (!control.hwnd) continue;
+    RECT rect = TwipsRect(i);
+    int x = TwipsToPixels(rect.left, dpi_), y = TwipsToPixels(rect.top, dpi_);
+    int width = TwipsToPixels(rect.right, dpi_) - x, height = TwipsToPixels(rect.bottom, dpi_) - y;
+    if (control.spec.kind == Kind::ComboBox || control.spec.kind == Kind::ComboList)
+      height += TwipsToPixels(kDropDownTwips, dpi_);
+    SetWindowPos(control.hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->For(control.spec)), TRUE);
+    if (control.spec.kind == Kind::CheckList) {
+      RECT client;
+      GetClientRect(control.hwnd, &client);
+      ListView_SetColumnWidth(control.hwnd, 0, client.right - GetSystemMetrics(SM_CXVSCROLL));
+    }
+    if (control.spec.kind == Kind::Picture)
+      SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(PictureIcon(control.spec.caption, dpi_)), 0);
+  }
+}
+
+void Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  auto fonts = std::make_unique<Fonts>(spec_, dpi_);
+  std::swap(fonts, fonts_);
+  LayOut();
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::ShowAndWait() {
+  if (closed_ || !hwnd_) return;
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+  HWND focus = lastFocus_ && IsChild(hwnd_, lastFocus_) ? lastFocus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+  if (focus) SetFocus(focus);
+  RunMessagesUntil(closed_);
+}
+
+void Form::Run() {
+  Create(nullptr);
+  if (!hwnd_) return;
+  Load();
+  ShowAndWait();
+}
+
+void Form::ShowModal(HWND owner) {
+  Create(owner);
+  if (!hwnd_) return;
+  Load();
+  if (closed_) return;
+  if (owner_) EnableWindow(owner_, FALSE);
+  ShowAndWait();
+}
+
+void Form::LoadHidden(HWND owner) {
+  Create(owner);
+  if (hwnd_) Load();
+}
+
+void Form::Close() {
+  if (!hwnd_) return;
+  closed_ = true;
+  if (owner_) {
+    EnableWindow(owner_, TRUE);
+    SetActiveWindow(owner_);
+  }
+  HWND hwnd = hwnd_;
+  DestroyWindow(hwnd);
+}
+
+void Form::EndProgram(int exitCode) {
+  ExitProcess(static_cast<UINT>(exitCode));
+}
+
+void Form::DoEvents() {
+  RunWaitingMessages();
+}
+
+// ---- events ---------------------------------------------------------------
+
+void Form::On(const std::wstring& name, EventKind kind, Handler handler) {
+  size_t index = IndexOf(name);
+  if (index != kUnknown) handlers_[{index, kind}] = std::move(handler);
+}
+
+void Form::Raise(const std::wstring& name, EventKind kind) {
+  size_t index = IndexOf(name);
+  if (index != kUnknown) Fire(index, kind);
+}
+
+void Form::Fire(size_t index, Event& event) {
+  auto handler = handlers_.find({index, event.kind});
+  if (handler == handlers_.end()) return;
+  // A failing handler leaves its step undone; the program goes on.
+  try {
+    handler->second(event);
+  } catch (...) {
+  }
+}
+
+void Form::Fire(size_t index, EventKind kind, int item) {
+  Event event{kind};
+  event.item = item;
+  Fire(index, event);
+}
+
+int Form::IndexOfKind(unsigned style) const {
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i].spec.kind == Kind::Button && (controls_[i].spec.style & style)) return static_cast<int>(i);
+  return -1;
+}
+
+LRESULT CALLBACK Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return form->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case DM_GETDEFID: {
+      int index = IndexOfKind(Style::Default);
+      return index < 0 ? 0 : MAKELRESULT(kFirstId + index, DC_HASDEFID);
+    }
+    case WM_COMMAND:
+      OnCommand(wParam, lParam);
+      return 0;
+    case WM_NEXTDLGCTL: {
+      // The dialog keyboard asks for this on a label's mnemonic.
+      HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                   : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+      if (target) SetFocus(target);
+      return 0;
+    }
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
+    case WM_TIMER:
+      if (wParam >= static_cast<WPARAM>(kFirstId) && wParam - kFirstId < controls_.size())
+        Fire(wParam - kFirstId, EventKind::Timer);
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE)
+        lastFocus_ = GetFocus();
+      else if (lastFocus_ && IsChild(hwnd_, lastFocus_))
+        SetFocus(lastFocus_);
+      return 0;
+    case WM_CLOSE: {
+      Event event{EventKind::Close};
+      Fire(kFormIndex, event);
+      if (!event.cancel) Close();
+      return 0;
+    }
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<RECT*>(lParam));
+      return 0;
+    case WM_DESTROY:
+      RemoveControlName(hwnd_);
+      for (auto& control : controls_) {
+        if (control.hwnd) RemoveControlName(control.hwnd);
+        control.hwnd = nullptr;
+        control.timerRunning = false;
+      }
+      return 0;
+    case WM_NCDESTROY:
+      hwnd_ = nullptr;
+      closed_ = true;
+      fonts_.reset();
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void Form::OnCommand(WPARAM wParam, LPARAM) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  // Enter and Esc arrive from the dialog keyboard handling as IDOK / IDCANCEL.
+  if (id == IDOK || id == IDCANCEL) {
+    int index = IndexOfKind(id == IDOK ? Style::Default : Style::Cancel);
+    if (index >= 0 && IsWindowEnabled(controls_[index].hwnd) && IsWindowVisible(controls_[index].hwnd))
+      Fire(static_cast<size_t>(index), EventKind::Click);
+    return;
+  }
+  if (id < kFirstId || static_cast<size_t>(id - kFirstId) >= controls_.size()) return;
+  const size_t index = static_cast<size_t>(id - kFirstId);
+  HWND hwnd = controls_[index].hwnd;
+  switch (controls_[index].spec.kind) {
+    case Kind::Button:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+      if (code == BN_CLICKED && IsWindowEnabled(hwnd)) Fire(index, EventKind::Click);
+      break;
+    case Kind::Label:
+    case Kind::Picture:
+      if (code == STN_CLICKED) Fire(index, EventKind::Click);
+      if (code == STN_DBLCLK) Fire(index, EventKind::DoubleClick);
+      break;
+    case Kind::TextBox:
+      if (code == EN_CHANGE) Fire(index, EventKind::Change);
+      break;
+    case Kind::ListBox:
+      if (code == LBN_SELCHANGE) Fire(index, EventKind::Click, ListBox(hwnd).Selected());
+      if (code == LBN_DBLCLK) Fire(index, EventKind::DoubleClick, ListBox(hwnd).Selected());
+      break;
+    case Kind::ComboBox:
+    case Kind::ComboList:
+      if (code == CBN_SELCHANGE) Fire(index, EventKind::Click, ComboBox(hwnd).Selected());
+      if (code == CBN_EDITCHANGE) Fire(index, EventKind::Change);
+      if (code == CBN_DBLCLK) Fire(index, EventKind::DoubleClick, ComboBox(hwnd).Selected());
+      break;
+    default:
+      break;
+  }
+}
+
+LRESULT Form::OnNotify(const NMHDR& header) {
+  const size_t index = header.idFrom - kFirstId;
+  if (header.idFrom < static_cast<UINT_PTR>(kFirstId) || index >= controls_.size() ||
+      controls_[index].spec.kind != Kind::CheckList)
+    return 0;
+  if (header.code == NM_DBLCLK) {
+    Fire(index, EventKind::DoubleClick, reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
+  } else if (header.code == LVN_ITEMCHANGED && quiet_ == 0) {
+    const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+    if (!(change.uChanged & LVIF_STATE) || change.iItem < 0) return 0;
+    if ((change.uNewState ^ change.uOldState) & LVIS_STATEIMAGEMASK)
+      Fire(index, EventKind::Change, change.iItem);
+    if ((change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED))
+      Fire(index, EventKind::Click, change.iItem);
+  }
+  return 0;
+}
+
+LRESULT CALLBACK Form::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+                                   DWORD_PTR form) {
+  return reinterpret_cast<Form*>(form)->HandleControlMessage(index, hwnd, message, wParam, lParam);
+}
+
+LRESULT Form::HandleControlMessage(size_t index, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CHAR: {
+      Event event{EventKind::KeyPress};
+      event.key = static_cast<wchar_t>(wParam);
+      Fire(index, event);
+      if (event.key == 0) return 0;
+      wParam = event.key;
+      break;
+    }
+    case WM_DROPFILES: {
+      auto drop = reinterpret_cast<HDROP>(wParam);
+      Event event{EventKind::DropFiles};
+      UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+      for (UINT i = 0; i < count; ++i) {
+        std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+        event.files.push_back(path);
+      }
+      DragFinish(drop);
+      Fire(index, event);
+      return 0;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, ControlProc, index);
+      break;
+  }
+  LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  switch (message) {
+    case WM_SETFOCUS:
+      Fire(index, EventKind::GotFocus);
+      break;
+    case WM_KILLFOCUS:
+      Fire(index, EventKind::LostFocus);
+      break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      Event event{EventKind::MouseUp};
+      event.button = message == WM_LBUTTONUP ? 1 : message == WM_RBUTTONUP ? 2 : 4;
+      Fire(index, event);
+      break;
+    }
+  }
+  return result;
+}
+
+// ---- controls by name -------------------------------------------------------
+
+size_t Form::IndexOf(const std::wstring& name) const {
+  if (name == spec_.name) return kFormIndex;
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (name == controls_[i].spec.name) return i;
+  return kUnknown;
+}
+
+const Form::Control* Form::Find(const std::wstring& name) const {
+  size_t index = IndexOf(name);
+  return index < controls_.size() ? &controls_[index] : nullptr;
+}
+
+Form::Control* Form::Find(const std::wstring& name) {
+  size_t index = IndexOf(name);
+  return index < controls_.size() ? &controls_[index] : nullptr;
+}
+
+std::vector<size_t> Form::WithContents(size_t index) const {
+  std::vector<size_t> all{index};
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    const wchar_t* container = controls_[i].spec.container;
+    if (container && IndexOf(container) == index) {
+      auto inner = WithContents(i);
+      all.insert(all.end(), inner.begin(), inner.end());
+    }
+  }
+  return all;
+}
+
+HWND Form::Handle(const std::wstring& name) const {
+  if (name == spec_.name) return hwnd_;
+  const Control* control = Find(name);
+  return control ? control->hwnd : nullptr;
+}
+
+std::wstring Form::Caption() const {
+  if (!hwnd_) return {};
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Form::SetCaption(const std::wstring& caption) { SetWindowTextW(hwnd_, caption.c_str()); }
+
+std::wstring Form::Text(const std::wstring& name) const {
+  HWND hwnd = Handle(name);
+  if (!hwnd) return {};
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Form::SetText(const std::wstring& name, const std::wstring& text) {
+  if (HWND hwnd = Handle(name)) SetWindowTextW(hwnd, text.c_str());
+}
+
+bool Form::IsChecked(const std::wstring& name) const {
+  HWND hwnd = Handle(name);
+  return hwnd && SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Form::SetChecked(const std::wstring& name, bool checked) {
+  if (HWND hwnd = Handle(name)) SendMessageW(hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool Form::IsEnabled(const std::wstring& name) const {
+  HWND hwnd = Handle(name);
+  return hwnd && IsWindowEnabled(hwnd);
+}
+
+void Form::Enable(const std::wstring& name, bool enabled) {
+  size_t index = IndexOf(name);
+  if (index >= controls_.size()) return;
+  for (size_t i : WithContents(index)) {
+    if (controls_[i].spec.kind == Kind::Timer) {
+      if (!enabled) StopTimer(controls_[i].spec.name);
+    } else if (controls_[i].hwnd) {
+      EnableWindow(controls_[i].hwnd, enabled);
+    }
+  }
+}
+
+bool Form::IsVisible(const std::wstring& name) const {
+  HWND hwnd = Handle(name);
+  return hwnd && (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE);
+}
+
+void Form::Show(const std::wstring& name, bool visible) {
+  size_t index = IndexOf(name);
+  if (index >= controls_.size()) return;
+  for (size_t i : WithContents(index))
+    if (controls_[i].hwnd) ShowWindow(controls_[i].hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Form::Focus(const std::wstring& name) {
+  HWND hwnd = Handle(name);
+  if (!hwnd) return;
+  lastFocus_ = hwnd;  // kept for when the form shows or is activated again
+  SetFocus(hwnd);
+}
+
+void Form::MoveControl(const std::wstring& name, int leftTwips, int topTwips) {
+  Control* control = Find(name);
+  if (!control) return;
+  control->spec.left = leftTwips;
+  control->spec.top = topTwips;
+  control->spec.container = nullptr;
+  if (hwnd_) LayOut();
+}
+
+std::wstring Form::Tag(const std::wstring& name) const {
+  const Control* control = Find(name);
+  return control ? control->tag : std::wstring();
+}
+
+void Form::SetTag(const std::wstring& name, const std::wstring& tag) {
+  if (Control* control = Find(name)) control->tag = tag;
+}
+
+void Form::StartTimer(const std::wstring& name, UINT milliseconds) {
+  size_t index = IndexOf(name);
+  if (index >= controls_.size() || !hwnd_) return;
+  SetTimer(hwnd_, kFirstId + index, milliseconds, nullptr);
+  controls_[index].timerRunning = true;
+}
+
+void Form::StopTimer(const std::wstring& name) {
+  size_t index = IndexOf(name);
+  if (index >= controls_.size() || !hwnd_ || !controls_[index].timerRunning) return;
+  KillTimer(hwnd_, kFirstId + index);
+  controls_[index].timerRunning = false;
+}
+
+// ---- position -----------------------------------------------------------------
+
+POINT Form::PositionTwips() const {
+  RECT rect{};
+  GetWindowRect(hwnd_, &rect);
+  return POINT{PixelsToTwips(rect.left, dpi_), PixelsToTwips(rect.top, dpi_)};
+}
+
+void Form::MoveTwips(int left, int top) {
+  SetWindowPos(hwnd_, nullptr, TwipsToPixels(left, dpi_), TwipsToPixels(top, dpi_), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE Form::SizeTwips() const {
+  RECT rect{};
+  GetWindowRect(hwnd_, &rect);
+  return SIZE{PixelsToTwips(rect.right - rect.left, dpi_), PixelsToTwips(rect.bottom - rect.top, dpi_)};
+}
+
+SIZE Form::ScreenTwips() const {
+  return SIZE{PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), dpi_), PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), dpi_)};
+}

@@ -1,0 +1,124 @@
+#pragma once
+// A dialog window made from its table (ControlSpec.h). A tool's dialog derives
+// from Form, attaches its handlers by control name in its constructor and
+// fills itself in Load().
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/ControlSpec.h"
+#include "ui/Events.h"
+#include "ui/ListControls.h"
+#include "ui/Prompts.h"
+
+class Form {
+ public:
+  Form(const FormSpec& spec, std::vector<ControlSpec> controls, Prompts& prompts = SystemPrompts());
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // The program's main window: creates and loads the form, shows it (centred
+  // unless Load placed it) and returns when it has been closed.
+  void Run();
+  // Creates, loads and shows the form over `owner`, which stays disabled
+  // until the form is closed; returns then.
+  void ShowModal(HWND owner);
+  void ShowModal(Form& owner) { ShowModal(owner.hwnd()); }
+  // Creates and loads the form without showing it (for a caller that works
+  // with its controls, such as a test).
+  void LoadHidden(HWND owner = nullptr);
+  // Unloads the form: the window goes and its Run or ShowModal returns.
+  void Close();
+  // Ends the process at once, wherever it is called from.
+  [[noreturn]] static void EndProgram(int exitCode = 0);
+  // Lets the window events that are waiting run, then returns.
+  static void DoEvents();
+
+  // One handler per control and event; the form's own name for Close.
+  void On(const std::wstring& name, EventKind kind, Handler handler);
+  // Runs a control's handler as if the event had happened.
+  void Raise(const std::wstring& name, EventKind kind);
+
+  HWND hwnd() const { return hwnd_; }
+  HWND Handle(const std::wstring& name) const;
+  bool IsLoaded() const { return hwnd_ != nullptr; }
+  Prompts& prompts() const { return prompts_; }
+
+  std::wstring Caption() const;
+  void SetCaption(const std::wstring& caption);
+  std::wstring Text(const std::wstring& name) const;
+  void SetText(const std::wstring& name, const std::wstring& text);
+  bool IsChecked(const std::wstring& name) const;
+  void SetChecked(const std::wstring& name, bool checked);  // raises no Click
+  bool IsEnabled(const std::wstring& name) const;
+  void Enable(const std::wstring& name, bool enabled);  // a frame with all it holds
+  bool IsVisible(const std::wstring& name) const;
+  void Show(const std::wstring& name, bool visible);  // a frame with all it holds
+  void Focus(const std::wstring& name);
+  void MoveControl(const std::wstring& name, int leftTwips, int topTwips);
+  std::wstring Tag(const std::wstring& name) const;
+  void SetTag(const std::wstring& name, const std::wstring& tag);
+  void StartTimer(const std::wstring& name, UINT milliseconds);
+  void StopTimer(const std::wstring& name);
+
+  ListBox List(const std::wstring& name) const { return ListBox(Handle(name)); }
+  ComboBox Combo(const std::wstring& name) const { return ComboBox(Handle(name)); }
+  CheckList Checks(const std::wstring& name) { return CheckList(Handle(name), quiet_); }
+
+  // The form's outer position and size and the screen's size, in twips.
+  POINT PositionTwips() const;
+  void MoveTwips(int left, int top);
+  SIZE SizeTwips() const;
+  SIZE ScreenTwips() const;
+
+ protected:
+  // Runs after the window and its controls exist, before the form shows.
+  virtual void Load() {}
+
+ private:
+  struct Control {
+    ControlSpec spec;
+    HWND hwnd = nullptr;
+    std::wstring tag = {};
+    bool timerRunning = false;
+  };
+  struct Fonts;
+
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+                                      DWORD_PTR form);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleControlMessage(size_t index, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNotify(const NMHDR& header);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
+
+  void Create(HWND owner);
+  void CreateControl(size_t index);
+  void LayOut();
+  void ShowAndWait();
+  void Fire(size_t index, Event& event);
+  void Fire(size_t index, EventKind kind, int item = -1);
+  size_t IndexOf(const std::wstring& name) const;
+  const Control* Find(const std::wstring& name) const;
+  Control* Find(const std::wstring& name);
+  std::vector<size_t> WithContents(size_t index) const;
+  RECT TwipsRect(size_t index) const;
+  int IndexOfKind(unsigned style) const;
+
+  FormSpec spec_;
+  std::vector<Control> controls_;
+  Prompts& prompts_;
+  std::map<std::pair<size_t, EventKind>, Handler> handlers_;
+  std::unique_ptr<Fonts> fonts_;
+  HWND hwnd_ = nullptr;
+  HWND owner_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  UINT dpi_ = 96;
+  bool closed_ = false;
+  int quiet_ = 0;
+};
