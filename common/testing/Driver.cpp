@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include "ui/ControlName.h"
 
@@ -73,6 +74,8 @@ class RemoteMemory {
     if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
     if (process_) CloseHandle(process_);
   }
+  // Leaves the memory to the target.
+  void Release() { address_ = nullptr; }
   RemoteMemory(const RemoteMemory&) = delete;
   RemoteMemory& operator=(const RemoteMemory&) = delete;
 
@@ -236,6 +239,24 @@ void SetChecked(HWND checkList, int index, bool checked) {
   item.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
   memory.Write(0, &item, sizeof item);
   SendMessageW(checkList, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(memory.at(0)));
+}
+
+void DropFiles(HWND control, const std::vector<std::wstring>& paths) {
+  // A DROPFILES block followed by the wide paths and an empty one, written
+  // into the target: a handle of ours would mean nothing there.
+  std::wstring names;
+  for (const auto& path : paths) names += path + L'\0';
+  names += L'\0';
+  DROPFILES header{};
+  header.pFiles = sizeof header;
+  header.fWide = TRUE;
+  size_t size = sizeof header + names.size() * sizeof(wchar_t);
+  auto* memory = new RemoteMemory(control, size);  // freed by the target's DragFinish
+  memory->Write(0, &header, sizeof header);
+  memory->Write(sizeof header, names.data(), names.size() * sizeof(wchar_t));
+  PostMessageW(control, WM_DROPFILES, reinterpret_cast<WPARAM>(memory->at(0)), 0);
+  memory->Release();
+  delete memory;
 }
 
 std::vector<std::wstring> ListItems(HWND list) {

@@ -55,6 +55,8 @@ void PressKey(HWND control, UINT virtualKey);
 void PressMnemonic(HWND control, wchar_t letter);  // Alt + letter
 void Focus(HWND control);
 void SetChecked(HWND checkList, int index, bool checked);
+// Files dropped on a control, as Explorer drops them.
+void DropFiles(HWND control, const std::vector<std::wstring>& paths);
 
 // List, combo and check-list contents and state.
 std::vector<std::wstring> ListItems(HWND list);

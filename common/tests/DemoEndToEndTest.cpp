@@ -72,8 +72,15 @@ TEST_F(DemoEndToEnd, ListsBoxesAndTheCloseThatWrites) {
   AnswerInputBox(input, L"Müller");
   EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Müller"));
 
+  // Files dropped from Explorer.
+  DropFiles(Control(L"LNamen"), {L"C:\\Daten\\Brief.doc", L"C:\\Grüße.txt"});
+  for (int i = 0; i < 100 && ListItems(Control(L"LNamen")).size() < 5; ++i) Sleep(20);
+  EXPECT_EQ(ListItems(Control(L"LNamen")).front(), L"alpha\ta:\\alpha.exe");
+  EXPECT_EQ(ListItems(Control(L"LNamen"))[1], L"C:\\Daten\\Brief.doc");
+  EXPECT_EQ(ListItems(Control(L"LNamen"))[2], L"C:\\Grüße.txt");
+
   // List lines: a double click, a middle click, a tick in the check list.
-  DoubleClickLine(Control(L"LNamen"), 2);
+  DoubleClickLine(Control(L"LNamen"), 4);
   EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Zeta\tz:\\zeta.exe"));
   ClickLine(Control(L"LNamen"), 1, 4);
   SetChecked(Control(L"LHaken"), 1, true);

@@ -9,7 +9,7 @@ const FormSpec kForm{L"Demo", L"Demo", 6000, 3780};
 std::vector<ControlSpec> Controls() {
   return {
       // name         kind                caption        left  top   width height  style             container
-      {L"LNamen",     Kind::ListBox,      L"",           120,  120,  2700, 1455, Style::Sorted | Style::TabStops},
+      {L"LNamen",     Kind::ListBox,      L"",           120,  120,  2700, 1455, Style::Sorted | Style::TabStops | Style::AcceptFiles},
       {L"LHaken",     Kind::CheckList,    L"",           2940, 120,  2940, 1455},
       {L"cAuswahl",   Kind::ComboBox,     L"",           120,  1695, 2700, 315,  Style::Sorted},
       {L"RStatus",    Kind::Label,        L"bereit",     2940, 1740, 2940, 285,  Style::Border},
@@ -49,6 +49,9 @@ DemoDialog::DemoDialog(std::wstring resultFile, Prompts& prompts)
   On(L"LHaken", EventKind::Change, [this](Event& e) { SetText(L"RStatus", L"Haken " + std::to_wstring(e.item)); });
   On(L"LNamen", EventKind::DoubleClick, [this](Event& e) { SetText(L"RStatus", List(L"LNamen").Item(e.item)); });
   On(L"LNamen", EventKind::MouseUp, [this](Event& e) { SetTag(L"LNamen", std::to_wstring(e.button)); });
+  On(L"LNamen", EventKind::DropFiles, [this](Event& e) {
+    for (const auto& file : e.files) List(L"LNamen").Add(file);
+  });
   On(L"tEingabe", EventKind::KeyPress, [](Event& e) {
     if (e.key == L'#') e.key = 0;  // refused
   });
