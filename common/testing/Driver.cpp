@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "ui/ControlName.h"
+#include "ui/ListControls.h"
 
 namespace driver {
 
@@ -259,16 +260,8 @@ void DropFiles(HWND control, const std::vector<std::wstring>& paths) {
   delete memory;
 }
 
-std::vector<std::wstring> ListItems(HWND list) {
-  std::vector<std::wstring> items;
-  int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
-    text.resize(static_cast<size_t>(SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
-    items.push_back(text);
-  }
-  return items;
-}
+// List and combo boxes carry their texts across processes by themselves.
+std::vector<std::wstring> ListItems(HWND list) { return ListBox(list).Items(); }
 
 int ListSelection(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
 
@@ -280,16 +273,7 @@ std::vector<int> ListSelections(HWND list) {
   return selected;
 }
 
-std::vector<std::wstring> ComboItems(HWND combo) {
-  std::vector<std::wstring> items;
-  int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    std::wstring text(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-    text.resize(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
-    items.push_back(text);
-  }
-  return items;
-}
+std::vector<std::wstring> ComboItems(HWND combo) { return ComboBox(combo).Items(); }
 
 int ComboSelection(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0)); }
 
