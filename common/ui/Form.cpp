@@ -248,7 +248,6 @@ void Form::CreateControl(size_t index) {
   }
   if ((spec.kind == Kind::CheckBox || spec.kind == Kind::OptionButton) && (s & Style::Checked))
     SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
-  if (s & Style::AcceptFiles) DragAcceptFiles(hwnd, TRUE);
 }
 
 RECT Form::TwipsRect(size_t index) const {
@@ -302,7 +301,11 @@ void Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
 void Form::ShowAndWait() {
   if (closed_ || !hwnd_) return;
   ShowWindow(hwnd_, SW_SHOW);
+  UpdateWindow(hwnd_);
   SetForegroundWindow(hwnd_);
+  // Becoming a drop target is slow on some systems; the window shows first.
+  for (const auto& control : controls_)
+    if (control.hwnd && (control.spec.style & Style::AcceptFiles)) DragAcceptFiles(control.hwnd, TRUE);
   HWND focus = lastFocus_ && IsChild(hwnd_, lastFocus_) ? lastFocus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
   if (focus) SetFocus(focus);
   RunMessagesUntil(closed_);
