@@ -135,7 +135,7 @@ void Form::Create(HWND owner) {
   owner_ = owner;
   closed_ = false;
   lastFocus_ = nullptr;
-  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (spec_.minimizeBox ? WS_MINIMIZEBOX : 0);
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | (spec_.minimizeBox ? WS_MINIMIZEBOX : 0);
   DWORD exStyle = WS_EX_CONTROLPARENT | (owner ? WS_EX_DLGMODALFRAME : WS_EX_APPWINDOW);
   CreateWindowExW(exStyle, kFormClass, spec_.caption, style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr,
                   GetModuleHandleW(nullptr), this);
