@@ -84,11 +84,15 @@ void ProgramDatabase::AddStored(const std::wstring& fileName, bool excludeSystem
 
 int ProgramDatabase::GetDatabase(const std::wstring& type) {
   for (const std::wstring& name : LinkedFileNames(Read(L"Link", type))) AddStored(name, true);
+  AddFavourites();
+  return 0;
+}
+
+void ProgramDatabase::AddFavourites() {
   for (int slot = 10; slot < 10 + kFavouriteSlotCount; ++slot) {
     std::wstring name = Read(L"Favoriten", std::to_wstring(slot));
     if (!name.empty()) AddStored(name, false);
   }
-  return 0;
 }
 
 int ProgramDatabase::FindProgramm(Prompts& prompts, HWND owner, const std::wstring& proposedName) {

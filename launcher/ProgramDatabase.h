@@ -19,6 +19,9 @@ class ProgramDatabase {
   // Adds the programs stored for the type, then the favourites; always 0.
   int GetDatabase(const std::wstring& type);
 
+  // Adds the favourite programs whose files exist.
+  void AddFavourites();
+
   // Lets the user browse for a program, which is added and selected; 1 when
   // a file was chosen, else 0 with nothing changed.
   int FindProgramm(Prompts& prompts, HWND owner, const std::wstring& proposedName);

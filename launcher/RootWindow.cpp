@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "DatabaseLocation.h"
+#include "ErweitertDialog.h"
 #include "IniFiles.h"
 #include "Launch.h"
 #include "LaunchRules.h"
@@ -53,6 +54,11 @@ RootWindow::RootWindow(std::wstring commandLine, Prompts& prompts)
   On(L"Root", EventKind::Close, [this](Event&) { SavePositionAndEnd(); });
   On(L"BAbbrechen", EventKind::Click, [](Event&) { EndProgram(); });
   On(L"BDurchsuchen", EventKind::Click, [this](Event&) { Browse(); });
+  On(L"BErweitert", EventKind::Click, [this](Event&) {
+    ErweitertDialog options(LDatabase, this->prompts());
+    options.ShowModal(*this);
+    if (IsEnabled(L"LPrograms")) Focus(L"LPrograms");
+  });
   On(L"BReady", EventKind::Click, [this](Event&) { Launch(); });
   On(L"LPrograms", EventKind::DoubleClick, [this](Event&) {
     if (IsEnabled(L"BReady")) Launch();

@@ -17,7 +17,7 @@ class KalmiroEndToEnd : public ::testing::Test {
  protected:
   TempFolder appData;
   TempFolder files;
-  LocalAppDataRedirect redirect{appData.path()};
+  ShellFolderRedirect redirect{L"Local AppData", appData.path()};
   RegistryCleanup registry;
   const std::wstring database = appData / L"KALMIRO.DAT";
   const std::wstring kalmiro = ProgramFolder() + L"KALMIRO.EXE";

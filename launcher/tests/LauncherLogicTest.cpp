@@ -38,7 +38,7 @@ class LauncherLogic : public ::testing::Test {
  protected:
   TempFolder appData;
   TempFolder programs;
-  LocalAppDataRedirect redirect{appData.path()};
+  ShellFolderRedirect redirect{L"Local AppData", appData.path()};
   RegistryCleanup registry;
   const std::wstring database = appData / L"KALMIRO.DAT";
   ScriptedPrompts prompts;

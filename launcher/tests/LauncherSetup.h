@@ -12,28 +12,34 @@
 #include "Registry.h"
 #include "TempFolder.h"
 
-// Points the user's "Local AppData" at a folder while it lives. Both keys are
-// set, because the system rewrites one from the other.
-class LocalAppDataRedirect {
+// Points one of the user's shell folders ("Local AppData", "SendTo") at a
+// folder while it lives. Both keys are set, because the system rewrites one
+// from the other.
+class ShellFolderRedirect {
  public:
-  explicit LocalAppDataRedirect(const std::wstring& folder) {
+  ShellFolderRedirect(const wchar_t* valueName, const std::wstring& folder) : value_(valueName) {
     for (Saved& saved : saved_) {
-      RegValue value;
-      saved.existed = QueryRegValue(HKEY_CURRENT_USER, saved.key, kValue, value);
-      if (const auto* text = std::get_if<std::wstring>(&value)) saved.text = *text;
+      DWORD size = 0;
+      saved.existed = RegGetValueW(HKEY_CURRENT_USER, saved.key, value_.c_str(), RRF_RT_ANY | RRF_NOEXPAND, nullptr,
+                                   nullptr, &size) == ERROR_SUCCESS;
+      saved.bytes.resize(size);
+      if (saved.existed)
+        RegGetValueW(HKEY_CURRENT_USER, saved.key, value_.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &saved.type,
+                     saved.bytes.data(), &size);
       Set(saved.key, folder);
     }
   }
-  ~LocalAppDataRedirect() {
+  ~ShellFolderRedirect() {
     for (const Saved& saved : saved_) {
       if (saved.existed)
-        Set(saved.key, saved.text);
+        RegSetKeyValueW(HKEY_CURRENT_USER, saved.key, value_.c_str(), saved.type, saved.bytes.data(),
+                        static_cast<DWORD>(saved.bytes.size()));
       else
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, saved.key, kValue);
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, saved.key, value_.c_str());
     }
   }
-  LocalAppDataRedirect(const LocalAppDataRedirect&) = delete;
-  LocalAppDataRedirect& operator=(const LocalAppDataRedirect&) = delete;
+  ShellFolderRedirect(const ShellFolderRedirect&) = delete;
+  ShellFolderRedirect& operator=(const ShellFolderRedirect&) = delete;
 
   // Sets the value in both keys (the empty text too).
   void Set(const std::wstring& folder) {
@@ -41,16 +47,17 @@ class LocalAppDataRedirect {
   }
 
  private:
-  static constexpr wchar_t kValue[] = L"Local AppData";
   struct Saved {
     const wchar_t* key;
     bool existed = false;
-    std::wstring text = {};
+    DWORD type = REG_SZ;
+    std::vector<BYTE> bytes = {};
   };
-  static void Set(const wchar_t* key, const std::wstring& folder) {
-    RegSetKeyValueW(HKEY_CURRENT_USER, key, kValue, REG_SZ, folder.c_str(),
+  void Set(const wchar_t* key, const std::wstring& folder) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, key, value_.c_str(), REG_SZ, folder.c_str(),
                     static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
   }
+  std::wstring value_;
   Saved saved_[2] = {{L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"},
                      {L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"}};
 };
