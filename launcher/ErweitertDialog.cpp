@@ -13,7 +13,7 @@ std::vector<ControlSpec> OwnControls() {
       {L"BAppPath",  Kind::CheckBox,  L"&Keine Eintragungen in Registryzweig \"AppPath\" vornehmen ",    120, 900,  6120, 285, Style::None,    L"Frame1"},
       {L"BFileExts", Kind::CheckBox,  L"&Unterstützung für \"Öffnen mit\" im Explorer deaktivieren ",    120, 1230, 6120, 285, Style::None,    L"Frame1"},
       {L"BCacheDir", Kind::CheckBox,  L"&Zuletzt benutzen Ordnerpath in \"Durchsuchen'' merken ",       120, 1560, 6120, 285, Style::None,    L"Frame1"},
-      {L"LPrograms", Kind::ListBox,   L"",                                                              135, 1350, 6330, 2550, Style::Sorted | Style::Hidden},
+      {L"LPrograms", Kind::ListBox,   L"",                                                              135, 1350, 6330, 2550, Style::Sorted | Style::TabStops | Style::Hidden},
       {L"BFavoriten", Kind::Button,   L"&Favoriten",                                                    120, 4140, 1320, 375},
   };
 }
@@ -58,11 +58,14 @@ void ErweitertDialog::ToggleFavourites() {
     List(L"LPrograms").Clear();
     MoveControl(L"LPrograms", 135, 1350);
     ProgramDatabase(database_, List(L"LPrograms")).AddFavourites();
+    // The list lies over the frame, which is out of use (and out of sight) meanwhile.
     Enable(L"Frame1", false);
+    Show(L"Frame1", false);
     Show(L"LPrograms", true);
     Focus(L"LPrograms");
   } else {
     Enable(L"Frame1", true);
+    Show(L"Frame1", true);
     Show(L"LPrograms", false);
     Focus(L"BVerknüpfung");
   }

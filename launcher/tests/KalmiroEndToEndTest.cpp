@@ -38,6 +38,11 @@ std::wstring WaitForFileText(const std::wstring& path) {
   return L"";
 }
 
+HWND WaitForFocus(HWND window, HWND expected) {
+  for (int i = 0; i < 100 && FocusOf(window) != expected; ++i) Sleep(20);
+  return FocusOf(window);
+}
+
 }  // namespace
 
 TEST_F(KalmiroEndToEnd, DoubleClickStartsTheProgramWithTheSentFilesAndRecordsIt) {
@@ -117,4 +122,33 @@ TEST_F(KalmiroEndToEnd, SystemFileWarningCanBeTurnedOffForTheType) {
   Program again(kalmiro, sent);
   EXPECT_NE(WaitForWindow(again.id(), L"Kalmiro"), nullptr);
   EXPECT_EQ(WaitForForm(again.id(), L"Warnung", 500), nullptr);
+}
+
+TEST_F(KalmiroEndToEnd, OptionsOpenModallyAndShowTheFavourites) {
+  const std::wstring favourite = LowerCase(CopyProgram(files, L"fixture_unversioned.exe", L"lieblings.exe"));
+  WriteIniString(database, L"Data", L"LIEBLINGS.EXE", favourite);
+  WriteIniString(database, L"Favoriten", L"10", L"lieblings.exe");
+  Program launcher(kalmiro, files / L"Brief.qxw");
+  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  ASSERT_NE(window, nullptr);
+
+  Click(FindControl(window, L"BErweitert"));
+  HWND options = WaitForWindow(launcher.id(), L" Info ... Kalmiro");
+  ASSERT_NE(options, nullptr);
+  EXPECT_FALSE(IsEnabled(window));
+  EXPECT_EQ(Text(FindControl(options, L"RName")), L"Kalmiro 1.06 Build 400");
+  Click(FindControl(options, L"BFavoriten"));
+  HWND box = WaitForMessageBox(launcher.id(), L"  Info ... Kalmiro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONINFORMATION));
+  PressButton(box, IDOK);
+  HWND favourites = FindControl(options, L"LPrograms");
+  for (int i = 0; i < 100 && !IsVisible(favourites); ++i) Sleep(20);
+  EXPECT_EQ(ListItems(favourites), std::vector<std::wstring>{L"lieblings\t" + favourite + L"\tlieblings.exe"});
+
+  Click(FindControl(options, L"BReady"));
+  EXPECT_TRUE(WaitUntilGone(launcher.id(), L" Info ... Kalmiro"));
+  HWND list = FindControl(window, L"LPrograms");
+  EXPECT_EQ(WaitForFocus(window, list), list);
+  EXPECT_EQ(Stored(L"System", L"AppPath"), L"0");
 }
