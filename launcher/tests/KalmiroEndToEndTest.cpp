@@ -152,3 +152,58 @@ TEST_F(KalmiroEndToEnd, OptionsOpenModallyAndShowTheFavourites) {
   EXPECT_EQ(WaitForFocus(window, list), list);
   EXPECT_EQ(Stored(L"System", L"AppPath"), L"0");
 }
+
+TEST_F(KalmiroEndToEnd, AProgramThatCannotStartIsReportedWithItsPath) {
+  const std::wstring broken = LowerCase(files / L"kaputt.exe");
+  WriteFileBytes(broken, "kein Programm");
+  WriteIniString(database, L"Data", L"KAPUTT.EXE", broken);
+  WriteIniString(database, L"Link", L"qxv", L"KAPUTT.EXE");
+  WriteIniString(database, L"System", L"AppPath", L"1");
+  WriteIniString(database, L"System", L"FileExts", L"1");
+
+  Program launcher(kalmiro, files / L"Brief.qxv");
+  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  ASSERT_NE(window, nullptr);
+  Click(FindControl(window, L"BReady"));
+  HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), broken);
+  EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONERROR));
+  PressButton(box, IDOK);
+  EXPECT_EQ(launcher.WaitForExit(), 0);
+  EXPECT_EQ(Stored(L"Data", L"KAPUTT.EXE"), broken);
+}
+
+TEST_F(KalmiroEndToEnd, OnWindows98TheWarningIsConfirmedOnce) {
+  const std::wstring appDefaults = L"Software\\Wine\\AppDefaults\\KALMIRO.EXE";
+  registry.Add(HKEY_CURRENT_USER, appDefaults);
+  SetRegText(HKEY_CURRENT_USER, appDefaults, L"Version", L"win98");
+  const std::wstring sent = files / L"Brief.qxu";
+  {
+    Program launcher(kalmiro, sent);
+    HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box),
+              L"Diese Anwendung ist nicht vollständig kompatibel mit ihrem Betriebssystem.  \n"
+              L"Verwendete Programme merken, wird erst ab Windows Me unterstützt.\n"
+              L"Deshalb werden nicht alle Funktionen vollständig funktionsfähig sein.");
+    EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONWARNING));
+    PressButton(box, IDCANCEL);
+    EXPECT_EQ(launcher.WaitForExit(), 0);
+    EXPECT_EQ(Stored(L"System", L"XXX"), L"<missing>");
+  }
+  {
+    Program launcher(kalmiro, sent);
+    HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+    ASSERT_NE(box, nullptr);
+    PressButton(box, IDOK);
+    HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+    ASSERT_NE(window, nullptr);
+    for (const wchar_t* key : {L"XXX", L"AppPath", L"FileExts"}) EXPECT_EQ(Stored(L"System", key), L"1") << key;
+    Click(FindControl(window, L"BAbbrechen"));
+    EXPECT_EQ(launcher.WaitForExit(), 0);
+  }
+  Program launcher(kalmiro, sent);
+  EXPECT_NE(WaitForWindow(launcher.id(), L"Kalmiro"), nullptr);
+  EXPECT_EQ(WaitForMessageBox(launcher.id(), L" Kalmiro", 500), nullptr);
+}

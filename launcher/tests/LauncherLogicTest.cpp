@@ -117,6 +117,7 @@ TEST_F(LauncherLogic, OpenWithListIsLeftAloneWhenSwitchedOff) {
 
   EXPECT_EQ(root->List(L"LPrograms").Count(), 0);
   EXPECT_FALSE(root->IsEnabled(L"BReady"));
+  root->Raise(L"LPrograms", EventKind::DoubleClick);  // would end the program if it launched
 }
 
 TEST_F(LauncherLogic, WithoutArgumentsOnlyWarns) {
