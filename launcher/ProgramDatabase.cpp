@@ -111,9 +111,9 @@ int ProgramDatabase::FindProgramm(Prompts& prompts, HWND owner, const std::wstri
   if (FileExists(path)) {
     std::wstring display =
         DisplayName(DisplayNameOrder::DescriptionFirst, GetProductName(path), GetFileDescription(path), name);
-    std::wstring line = JoinProgramEntry({Renamed(display, Read(L"Rename", LowerCase(name))), path, name});
-    if (FindListEntry(list_.hwnd(), line, -1, false, true) < 0) list_.Add(line);
-    FindListEntry(list_.hwnd(), line, -1, true, true);
+    display = Renamed(display, Read(L"Rename", LowerCase(name)));
+    AddUnlessListed(display, path, name);
+    FindListEntry(list_.hwnd(), JoinProgramEntry({display, path, name}), -1, true, true);
   }
   WriteIniString(database_, L"System", L"Ordner", FolderOfPath(path));
   return 1;

@@ -31,8 +31,6 @@ class ProgramDatabase {
   // registered, else 0.
   int SetProgramm(const std::wstring& programPath, wchar_t letter, const std::wstring& type);
 
-  const std::wstring& path() const { return database_; }
-
  private:
   std::wstring Read(const std::wstring& section, const std::wstring& key) const;
   // Adds the entry unless the list holds the same text, case ignored.
