@@ -64,6 +64,10 @@ std::wstring GetFileDescription(const std::wstring& programPath) {
   return VersionString(programPath, L"FileDescription");
 }
 
+std::wstring GetLegalCopyright(const std::wstring& programPath) {
+  return VersionString(programPath, L"LegalCopyright");
+}
+
 std::wstring GetFileVersion(const std::wstring& programPath) {
   std::vector<BYTE> data = LoadVersionResource(programPath);
   if (data.empty()) return {};

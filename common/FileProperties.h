@@ -13,4 +13,5 @@ std::wstring FormatFileVersion(std::uint32_t mostSignificant, std::uint32_t leas
 // string is missing.
 std::wstring GetProductName(const std::wstring& programPath);
 std::wstring GetFileDescription(const std::wstring& programPath);
+std::wstring GetLegalCopyright(const std::wstring& programPath);
 std::wstring GetFileVersion(const std::wstring& programPath);

@@ -363,6 +363,11 @@ void Form::Raise(const std::wstring& name, EventKind kind) {
   if (index != kUnknown) Fire(index, kind);
 }
 
+void Form::Raise(const std::wstring& name, Event& event) {
+  size_t index = IndexOf(name);
+  if (index != kUnknown) Fire(index, event);
+}
+
 void Form::Fire(size_t index, Event& event) {
   auto handler = handlers_.find({index, event.kind});
   if (handler == handlers_.end()) return;

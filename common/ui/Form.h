@@ -42,6 +42,8 @@ class Form {
   void On(const std::wstring& name, EventKind kind, Handler handler);
   // Runs a control's handler as if the event had happened.
   void Raise(const std::wstring& name, EventKind kind);
+  // The same with the event's details (a mouse button, a list line).
+  void Raise(const std::wstring& name, Event& event);
 
   HWND hwnd() const { return hwnd_; }
   HWND Handle(const std::wstring& name) const;

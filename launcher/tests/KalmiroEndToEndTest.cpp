@@ -1,0 +1,209 @@
+// Drives the real KALMIRO.EXE: the list it shows, the program it starts and
+// what it leaves in the registry and the database.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "FileBytes.h"
+#include "LauncherSetup.h"
+#include "RegistryPaths.h"
+#include "TextCase.h"
+
+using namespace driver;
+
+namespace {
+
+class KalmiroEndToEnd : public ::testing::Test {
+ protected:
+  TempFolder appData;
+  TempFolder files;
+  ShellFolderRedirect redirect{L"Local AppData", appData.path()};
+  RegistryCleanup registry;
+  const std::wstring database = appData / L"KALMIRO.DAT";
+  const std::wstring kalmiro = ProgramFolder() + L"KALMIRO.EXE";
+
+  std::wstring Stored(const std::wstring& section, const std::wstring& key) {
+    wchar_t text[300];
+    GetPrivateProfileStringW(section.c_str(), key.c_str(), L"<missing>", text, 300, database.c_str());
+    return text;
+  }
+};
+
+std::wstring WaitForFileText(const std::wstring& path) {
+  for (int i = 0; i < 250; ++i) {
+    std::string bytes = ReadFileBytes(path);
+    if (!bytes.empty()) return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2);
+    Sleep(20);
+  }
+  return L"";
+}
+
+HWND WaitForFocus(HWND window, HWND expected) {
+  for (int i = 0; i < 100 && FocusOf(window) != expected; ++i) Sleep(20);
+  return FocusOf(window);
+}
+
+}  // namespace
+
+TEST_F(KalmiroEndToEnd, DoubleClickStartsTheProgramWithTheSentFilesAndRecordsIt) {
+  const std::wstring recorder = LowerCase(CopyProgram(files, L"command_recorder.exe", L"rekorder.exe"));
+  const std::wstring product = CopyProgram(files, L"fixture_versioned_de.EXE", L"prod.exe");
+  const std::wstring received = files / L"received.txt";
+  SetEnvironmentVariableW(L"RECORDED_COMMAND_LINE", received.c_str());
+
+  WriteIniString(database, L"Data", L"REKORDER.EXE", recorder);
+  WriteIniString(database, L"Link", L"qxz", L"REKORDER.EXE");
+  registry.Add(HKEY_CURRENT_USER, FileExtsKey(L"qxz"));
+  registry.Add(HKEY_CURRENT_USER, L"Software\\Classes\\Applications\\prod.exe");
+  registry.Add(HKEY_LOCAL_MACHINE, AppPathsKey(L"rekorder.exe"));
+  SetRegText(HKEY_CURRENT_USER, ApplicationCommandKey(L"prod.exe"), L"", L"\"" + product + L"\" \"%1\"");
+  SetRegText(HKEY_CURRENT_USER, OpenWithListKey(L"qxz"), L"a", L"prod.exe");
+  SetRegText(HKEY_CURRENT_USER, OpenWithListKey(L"qxz"), L"MRUList", L"a");
+
+  const std::wstring sent = L"\"" + (files / L"Notiz eins.txt") + L"\" \"" + (files / L"Brief.qxz") + L"\"";
+  Program launcher(kalmiro, sent);
+  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  ASSERT_NE(window, nullptr);
+  HWND list = FindControl(window, L"LPrograms");
+  const std::vector<std::wstring> items = ListItems(list);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(ListSelection(list), 0);
+  auto recorderLine = std::find(items.begin(), items.end(), L"rekorder\t" + recorder + L"\trekorder.exe");
+  ASSERT_NE(recorderLine, items.end());
+
+  DoubleClickLine(list, static_cast<int>(recorderLine - items.begin()));
+  EXPECT_EQ(launcher.WaitForExit(), 0);
+
+  EXPECT_EQ(WaitForFileText(received), L"\"" + recorder + L"\" " + sent);
+  EXPECT_EQ(RegText(HKEY_CURRENT_USER, OpenWithListKey(L"qxz"), L"b"), L"rekorder.exe");
+  EXPECT_EQ(RegText(HKEY_CURRENT_USER, OpenWithListKey(L"qxz"), L"MRUList"), L"ba");
+  EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, AppPathsKey(L"rekorder.exe"), L""), recorder);
+  EXPECT_EQ(Stored(L"Link", L"qxz"), L"REKORDER.EXE");
+  EXPECT_EQ(Stored(L"Data", L"PROD.EXE"), LowerCase(product));
+  EXPECT_EQ(Stored(L"System", L"Left"), L"<missing>");
+}
+
+TEST_F(KalmiroEndToEnd, CancelEndsAtOnceAndTheTitleBarCloseSavesThePosition) {
+  const std::wstring sent = files / L"Brief.qxy";
+  {
+    Program launcher(kalmiro, sent);
+    HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+    ASSERT_NE(window, nullptr);
+    Click(FindControl(window, L"BAbbrechen"));
+    EXPECT_EQ(launcher.WaitForExit(), 0);
+    EXPECT_EQ(Stored(L"System", L"Left"), L"<missing>");
+  }
+  WriteIniString(database, L"System", L"Left", L"1500");
+  WriteIniString(database, L"System", L"Top", L"900");
+  Program launcher(kalmiro, sent);
+  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  ASSERT_NE(window, nullptr);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(launcher.WaitForExit(), 0);
+  EXPECT_NEAR(std::stoi(Stored(L"System", L"Left")), 1500, 15);
+  EXPECT_NEAR(std::stoi(Stored(L"System", L"Top")), 900, 15);
+}
+
+TEST_F(KalmiroEndToEnd, SystemFileWarningCanBeTurnedOffForTheType) {
+  const std::wstring sent = L"\"" + (files / L"Werkzeug.exe") + L"\"";
+  Program launcher(kalmiro, sent);
+  HWND warning = WaitForForm(launcher.id(), L"Warnung");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(Text(warning), L" Kalmiro");
+  Click(FindControl(warning, L"BWarnung"));
+  for (int i = 0; i < 100 && !IsChecked(FindControl(warning, L"BWarnung")); ++i) Sleep(20);
+  Click(FindControl(warning, L"BReady"));
+  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Stored(L"System", L"exe"), L"1");
+
+  Click(FindControl(window, L"BAbbrechen"));
+  EXPECT_EQ(launcher.WaitForExit(), 0);
+  Program again(kalmiro, sent);
+  EXPECT_NE(WaitForWindow(again.id(), L"Kalmiro"), nullptr);
+  EXPECT_EQ(WaitForForm(again.id(), L"Warnung", 500), nullptr);
+}
+
+TEST_F(KalmiroEndToEnd, OptionsOpenModallyAndShowTheFavourites) {
+  const std::wstring favourite = LowerCase(CopyProgram(files, L"fixture_unversioned.exe", L"lieblings.exe"));
+  WriteIniString(database, L"Data", L"LIEBLINGS.EXE", favourite);
+  WriteIniString(database, L"Favoriten", L"10", L"lieblings.exe");
+  Program launcher(kalmiro, files / L"Brief.qxw");
+  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  ASSERT_NE(window, nullptr);
+
+  Click(FindControl(window, L"BErweitert"));
+  HWND options = WaitForWindow(launcher.id(), L" Info ... Kalmiro");
+  ASSERT_NE(options, nullptr);
+  EXPECT_FALSE(IsEnabled(window));
+  EXPECT_EQ(Text(FindControl(options, L"RName")), L"Kalmiro 1.06 Build 400");
+  Click(FindControl(options, L"BFavoriten"));
+  HWND box = WaitForMessageBox(launcher.id(), L"  Info ... Kalmiro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONINFORMATION));
+  PressButton(box, IDOK);
+  HWND favourites = FindControl(options, L"LPrograms");
+  for (int i = 0; i < 100 && !IsVisible(favourites); ++i) Sleep(20);
+  EXPECT_EQ(ListItems(favourites), std::vector<std::wstring>{L"lieblings\t" + favourite + L"\tlieblings.exe"});
+
+  Click(FindControl(options, L"BReady"));
+  EXPECT_TRUE(WaitUntilGone(launcher.id(), L" Info ... Kalmiro"));
+  HWND list = FindControl(window, L"LPrograms");
+  EXPECT_EQ(WaitForFocus(window, list), list);
+  EXPECT_EQ(Stored(L"System", L"AppPath"), L"0");
+}
+
+TEST_F(KalmiroEndToEnd, AProgramThatCannotStartIsReportedWithItsPath) {
+  const std::wstring broken = LowerCase(files / L"kaputt.exe");
+  WriteFileBytes(broken, "kein Programm");
+  WriteIniString(database, L"Data", L"KAPUTT.EXE", broken);
+  WriteIniString(database, L"Link", L"qxv", L"KAPUTT.EXE");
+  WriteIniString(database, L"System", L"AppPath", L"1");
+  WriteIniString(database, L"System", L"FileExts", L"1");
+
+  Program launcher(kalmiro, files / L"Brief.qxv");
+  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  ASSERT_NE(window, nullptr);
+  Click(FindControl(window, L"BReady"));
+  HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), broken);
+  EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONERROR));
+  PressButton(box, IDOK);
+  EXPECT_EQ(launcher.WaitForExit(), 0);
+  EXPECT_EQ(Stored(L"Data", L"KAPUTT.EXE"), broken);
+}
+
+TEST_F(KalmiroEndToEnd, OnWindows98TheWarningIsConfirmedOnce) {
+  const std::wstring appDefaults = L"Software\\Wine\\AppDefaults\\KALMIRO.EXE";
+  registry.Add(HKEY_CURRENT_USER, appDefaults);
+  SetRegText(HKEY_CURRENT_USER, appDefaults, L"Version", L"win98");
+  const std::wstring sent = files / L"Brief.qxu";
+  {
+    Program launcher(kalmiro, sent);
+    HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box),
+              L"Diese Anwendung ist nicht vollständig kompatibel mit ihrem Betriebssystem.  \n"
+              L"Verwendete Programme merken, wird erst ab Windows Me unterstützt.\n"
+              L"Deshalb werden nicht alle Funktionen vollständig funktionsfähig sein.");
+    EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONWARNING));
+    PressButton(box, IDCANCEL);
+    EXPECT_EQ(launcher.WaitForExit(), 0);
+    EXPECT_EQ(Stored(L"System", L"XXX"), L"<missing>");
+  }
+  {
+    Program launcher(kalmiro, sent);
+    HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+    ASSERT_NE(box, nullptr);
+    PressButton(box, IDOK);
+    HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+    ASSERT_NE(window, nullptr);
+    for (const wchar_t* key : {L"XXX", L"AppPath", L"FileExts"}) EXPECT_EQ(Stored(L"System", key), L"1") << key;
+    Click(FindControl(window, L"BAbbrechen"));
+    EXPECT_EQ(launcher.WaitForExit(), 0);
+  }
+  Program launcher(kalmiro, sent);
+  EXPECT_NE(WaitForWindow(launcher.id(), L"Kalmiro"), nullptr);
+  EXPECT_EQ(WaitForMessageBox(launcher.id(), L" Kalmiro", 500), nullptr);
+}
