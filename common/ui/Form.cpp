@@ -135,28 +135,57 @@ void Form::Create(HWND owner) {
   owner_ = owner;
   closed_ = false;
   lastFocus_ = nullptr;
+  // Everything is made at its final place and size: moving windows after
+  // creation costs more than creating them.
+  dpi_ = WindowDpi(owner);
+  fonts_ = std::make_unique<Fonts>(spec_, dpi_);
   DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | (spec_.minimizeBox ? WS_MINIMIZEBOX : 0);
   DWORD exStyle = WS_EX_CONTROLPARENT | (owner ? WS_EX_DLGMODALFRAME : WS_EX_APPWINDOW);
-  CreateWindowExW(exStyle, kFormClass, spec_.caption, style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr,
-                  GetModuleHandleW(nullptr), this);
-  if (!hwnd_) return;
-  SetControlName(hwnd_, spec_.name);
-  dpi_ = WindowDpi(hwnd_);
-  fonts_ = std::make_unique<Fonts>(spec_, dpi_);
-  for (size_t i = 0; i < controls_.size(); ++i) CreateControl(i);
-  LayOut();
-
+  SIZE outer = OuterSize(style, exStyle);
   // Centred on the screen, or over the owner.
   RECT area;
   if (owner)
     GetWindowRect(owner, &area);
   else
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  RECT own;
-  GetWindowRect(hwnd_, &own);
-  int width = own.right - own.left, height = own.bottom - own.top;
-  SetWindowPos(hwnd_, nullptr, area.left + (area.right - area.left - width) / 2,
-               area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CreateWindowExW(exStyle, kFormClass, spec_.caption, style, area.left + (area.right - area.left - outer.cx) / 2,
+                  area.top + (area.bottom - area.top - outer.cy) / 2, outer.cx, outer.cy, owner, nullptr,
+                  GetModuleHandleW(nullptr), this);
+  if (!hwnd_) return;
+  SetControlName(hwnd_, spec_.name);
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->normal), FALSE);
+  for (size_t i = 0; i < controls_.size(); ++i) CreateControl(i);
+  if (UINT dpi = WindowDpi(hwnd_); dpi != dpi_) {
+    dpi_ = dpi;
+    fonts_ = std::make_unique<Fonts>(spec_, dpi_);
+    LayOut();
+  }
+}
+
+SIZE Form::OuterSize(DWORD style, DWORD exStyle) const {
+  return OuterSizeForClient(TwipsToPixels(spec_.width, dpi_), TwipsToPixels(spec_.height, dpi_), style, exStyle,
+                            dpi_);
+}
+
+RECT Form::PixelRect(size_t index) const {
+  RECT twips = TwipsRect(index);
+  RECT rect{TwipsToPixels(twips.left, dpi_), TwipsToPixels(twips.top, dpi_), TwipsToPixels(twips.right, dpi_),
+            TwipsToPixels(twips.bottom, dpi_)};
+  Kind kind = controls_[index].spec.kind;
+  if (kind == Kind::ComboBox || kind == Kind::ComboList) rect.bottom += TwipsToPixels(kDropDownTwips, dpi_);
+  return rect;
+}
+
+void Form::Dress(size_t index) {
+  const Control& control = controls_[index];
+  SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->For(control.spec)), FALSE);
+  if (control.spec.kind == Kind::CheckList) {
+    RECT client;
+    GetClientRect(control.hwnd, &client);
+    ListView_SetColumnWidth(control.hwnd, 0, client.right - GetSystemMetrics(SM_CXVSCROLL));
+  }
+  if (control.spec.kind == Kind::Picture)
+    SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(PictureIcon(control.spec.caption, dpi_)), 0);
 }
 
 void Form::CreateControl(size_t index) {
@@ -227,7 +256,9 @@ void Form::CreateControl(size_t index) {
   if (!continuesOptions) style |= WS_GROUP;
 
   const wchar_t* caption = spec.kind == Kind::Picture || !spec.caption ? L"" : spec.caption;
-  HWND hwnd = CreateWindowExW(exStyle, windowClass, caption, style, 0, 0, 10, 10, hwnd_,
+  RECT rect = PixelRect(index);
+  HWND hwnd = CreateWindowExW(exStyle, windowClass, caption, style, rect.left, rect.top, rect.right - rect.left,
+                              rect.bottom - rect.top, hwnd_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)),
                               GetModuleHandleW(nullptr), nullptr);
   control.hwnd = hwnd;
@@ -246,6 +277,7 @@ void Form::CreateControl(size_t index) {
     column.mask = LVCF_WIDTH;
     ListView_InsertColumn(hwnd, 0, &column);
   }
+  Dress(index);
   if ((spec.kind == Kind::CheckBox || spec.kind == Kind::OptionButton) && (s & Style::Checked))
     SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
 }
@@ -264,30 +296,18 @@ RECT Form::TwipsRect(size_t index) const {
 }
 
 void Form::LayOut() {
-  DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
-  DWORD exStyle = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE));
-  SIZE outer = OuterSizeForClient(TwipsToPixels(spec_.width, dpi_), TwipsToPixels(spec_.height, dpi_), style,
-                                  exStyle, dpi_);
+  SIZE outer = OuterSize(static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)),
+                         static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->normal), FALSE);
   for (size_t i = 0; i < controls_.size(); ++i) {
-    const Control& control = controls_[i];
-    if (!control.hwnd) continue;
-    RECT rect = TwipsRect(i);
-    int x = TwipsToPixels(rect.left, dpi_), y = TwipsToPixels(rect.top, dpi_);
-    int width = TwipsToPixels(rect.right, dpi_) - x, height = TwipsToPixels(rect.bottom, dpi_) - y;
-    if (control.spec.kind == Kind::ComboBox || control.spec.kind == Kind::ComboList)
-      height += TwipsToPixels(kDropDownTwips, dpi_);
-    SetWindowPos(control.hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->For(control.spec)), TRUE);
-    if (control.spec.kind == Kind::CheckList) {
-      RECT client;
-      GetClientRect(control.hwnd, &client);
-      ListView_SetColumnWidth(control.hwnd, 0, client.right - GetSystemMetrics(SM_CXVSCROLL));
-    }
-    if (control.spec.kind == Kind::Picture)
-      SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(PictureIcon(control.spec.caption, dpi_)), 0);
+    if (!controls_[i].hwnd) continue;
+    RECT rect = PixelRect(i);
+    SetWindowPos(controls_[i].hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Dress(i);
   }
+  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Form::OnDpiChanged(UINT dpi, const RECT& suggested) {

@@ -102,6 +102,9 @@ class Form {
   void Create(HWND owner);
   void CreateControl(size_t index);
   void LayOut();
+  SIZE OuterSize(DWORD style, DWORD exStyle) const;
+  RECT PixelRect(size_t index) const;
+  void Dress(size_t index);
   void ShowAndWait();
   void Fire(size_t index, Event& event);
   void Fire(size_t index, EventKind kind, int item = -1);
