@@ -11,10 +11,10 @@ namespace {
 
 constexpr int kSendToFolder = 9;
 constexpr wchar_t kMakerLine[] = L"Beispiel Softwarewerkstatt";
-const FormSpec kForm{L"Erweitert", L"", 6600, 4680};
+const FormDef kForm{L"Erweitert", L"", 6600, 4680};
 
-std::vector<ControlSpec> Controls(const OptionsFrameSettings& settings, std::vector<ControlSpec> ownControls) {
-  std::vector<ControlSpec> controls = {
+std::vector<ControlDef> Controls(const OptionsFrameSettings& settings, std::vector<ControlDef> ownControls) {
+  std::vector<ControlDef> controls = {
       // name           kind             caption                  left  top   width height style
       {L"RName",        Kind::Label,     L"",                     120,  120,  4920, 255,  Style::Bold},
       {L"RCopyright",   Kind::Label,     L"",                     120,  420,  4920, 255},
@@ -49,7 +49,7 @@ unsigned VersionPart(const std::wstring& version, int index) {
 
 }  // namespace
 
-OptionsFrame::OptionsFrame(OptionsFrameSettings settings, std::vector<ControlSpec> ownControls, Prompts& prompts)
+OptionsFrame::OptionsFrame(OptionsFrameSettings settings, std::vector<ControlDef> ownControls, Prompts& prompts)
     : Form(kForm, Controls(settings, std::move(ownControls)), prompts), settings_(std::move(settings)) {
   if (settings_.programPath.empty()) settings_.programPath = RunningProgram();
   On(L"BVerknüpfung", EventKind::Click, [this](Event&) { MarkChange(L"BVerknüpfung"); });

@@ -21,7 +21,7 @@ class OptionsFrame : public Form {
  public:
   // `ownControls` go after the frame's controls; the tool's check boxes name
   // "Frame1" as container and start 900 twips from its top.
-  OptionsFrame(OptionsFrameSettings settings, std::vector<ControlSpec> ownControls, Prompts& prompts);
+  OptionsFrame(OptionsFrameSettings settings, std::vector<ControlDef> ownControls, Prompts& prompts);
 
   // "1" while a marked change waits for Ok.
   std::wstring rID = L"0";

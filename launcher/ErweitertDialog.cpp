@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<ControlSpec> OwnControls() {
+std::vector<ControlDef> OwnControls() {
   return {
       // name        kind             caption                                                           left top   width height style          container
       {L"BAppPath",  Kind::CheckBox,  L"&Keine Eintragungen in Registryzweig \"AppPath\" vornehmen ",    120, 900,  6120, 285, Style::None,    L"Frame1"},

@@ -19,9 +19,9 @@
 namespace {
 
 constexpr wchar_t kTitle[] = L" Kalmiro";
-const FormSpec kForm{L"Root", L"Kalmiro", 6000, 4500};
+const FormDef kForm{L"Root", L"Kalmiro", 6000, 4500};
 
-std::vector<ControlSpec> Controls() {
+std::vector<ControlDef> Controls() {
   return {
       // name            kind             caption                 left  top   width height style            container
       {L"PRahmen",       Kind::Frame,     L"",                    120,  60,   5760, 3660},

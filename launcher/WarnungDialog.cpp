@@ -4,9 +4,9 @@
 
 namespace {
 
-const FormSpec kForm{L"Warnung", L" Kalmiro", 6360, 3240};
+const FormDef kForm{L"Warnung", L" Kalmiro", 6360, 3240};
 
-std::vector<ControlSpec> Controls() {
+std::vector<ControlDef> Controls() {
   return {
       // name         kind             caption                                  left  top   width height style
       {L"Image1",     Kind::Picture,   L"#32515",                               240,  240,  480,  480},

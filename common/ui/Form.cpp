@@ -83,11 +83,11 @@ struct Form::Fonts {
   HFONT bold = nullptr;
   std::map<std::wstring, HFONT> faces;
 
-  Fonts(const FormSpec& spec, UINT dpi) {
+  Fonts(const FormDef& def, UINT dpi) {
     LOGFONTW font = MessageFont(dpi);
-    if (spec.font && FontExists(spec.font)) {
-      lstrcpynW(font.lfFaceName, spec.font, LF_FACESIZE);
-      font.lfHeight = -MulDiv(spec.fontPoints, static_cast<int>(dpi), 72);
+    if (def.font && FontExists(def.font)) {
+      lstrcpynW(font.lfFaceName, def.font, LF_FACESIZE);
+      font.lfHeight = -MulDiv(def.fontPoints, static_cast<int>(dpi), 72);
     }
     base = font;
     normal = CreateFontIndirectW(&font);
@@ -102,25 +102,25 @@ struct Form::Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  HFONT For(const ControlSpec& spec) {
-    if (spec.font && FontExists(spec.font)) {
-      std::wstring key = std::wstring(spec.font) + (spec.style & Style::Bold ? L"/b" : L"");
+  HFONT For(const ControlDef& def) {
+    if (def.font && FontExists(def.font)) {
+      std::wstring key = std::wstring(def.font) + (def.style & Style::Bold ? L"/b" : L"");
       auto found = faces.find(key);
       if (found != faces.end()) return found->second;
       LOGFONTW font = base;
-      lstrcpynW(font.lfFaceName, spec.font, LF_FACESIZE);
-      if (spec.style & Style::Bold) font.lfWeight = FW_BOLD;
+      lstrcpynW(font.lfFaceName, def.font, LF_FACESIZE);
+      if (def.style & Style::Bold) font.lfWeight = FW_BOLD;
       return faces[key] = CreateFontIndirectW(&font);
     }
-    return spec.style & Style::Bold ? bold : normal;
+    return def.style & Style::Bold ? bold : normal;
   }
 
  private:
   LOGFONTW base;
 };
 
-Form::Form(const FormSpec& spec, std::vector<ControlSpec> controls, Prompts& prompts)
-    : spec_(spec), prompts_(prompts) {
+Form::Form(const FormDef& def, std::vector<ControlDef> controls, Prompts& prompts)
+    : def_(def), prompts_(prompts) {
   for (auto& control : controls) controls_.push_back(Control{control});
 }
 
@@ -138,8 +138,8 @@ void Form::Create(HWND owner) {
   // Everything is made at its final place and size: moving windows after
   // creation costs more than creating them.
   dpi_ = WindowDpi(owner);
-  fonts_ = std::make_unique<Fonts>(spec_, dpi_);
-  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | (spec_.minimizeBox ? WS_MINIMIZEBOX : 0);
+  fonts_ = std::make_unique<Fonts>(def_, dpi_);
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | (def_.minimizeBox ? WS_MINIMIZEBOX : 0);
   DWORD exStyle = WS_EX_CONTROLPARENT | (owner ? WS_EX_DLGMODALFRAME : WS_EX_APPWINDOW);
   SIZE outer = OuterSize(style, exStyle);
   // Centred on the screen, or over the owner.
@@ -148,22 +148,22 @@ void Form::Create(HWND owner) {
     GetWindowRect(owner, &area);
   else
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  CreateWindowExW(exStyle, kFormClass, spec_.caption, style, area.left + (area.right - area.left - outer.cx) / 2,
+  CreateWindowExW(exStyle, kFormClass, def_.caption, style, area.left + (area.right - area.left - outer.cx) / 2,
                   area.top + (area.bottom - area.top - outer.cy) / 2, outer.cx, outer.cy, owner, nullptr,
                   GetModuleHandleW(nullptr), this);
   if (!hwnd_) return;
-  SetControlName(hwnd_, spec_.name);
+  SetControlName(hwnd_, def_.name);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->normal), FALSE);
   for (size_t i = 0; i < controls_.size(); ++i) CreateControl(i);
   if (UINT dpi = WindowDpi(hwnd_); dpi != dpi_) {
     dpi_ = dpi;
-    fonts_ = std::make_unique<Fonts>(spec_, dpi_);
+    fonts_ = std::make_unique<Fonts>(def_, dpi_);
     LayOut();
   }
 }
 
 SIZE Form::OuterSize(DWORD style, DWORD exStyle) const {
-  return OuterSizeForClient(TwipsToPixels(spec_.width, dpi_), TwipsToPixels(spec_.height, dpi_), style, exStyle,
+  return OuterSizeForClient(TwipsToPixels(def_.width, dpi_), TwipsToPixels(def_.height, dpi_), style, exStyle,
                             dpi_);
 }
 
@@ -171,33 +171,33 @@ RECT Form::PixelRect(size_t index) const {
   RECT twips = TwipsRect(index);
   RECT rect{TwipsToPixels(twips.left, dpi_), TwipsToPixels(twips.top, dpi_), TwipsToPixels(twips.right, dpi_),
             TwipsToPixels(twips.bottom, dpi_)};
-  Kind kind = controls_[index].spec.kind;
+  Kind kind = controls_[index].def.kind;
   if (kind == Kind::ComboBox || kind == Kind::ComboList) rect.bottom += TwipsToPixels(kDropDownTwips, dpi_);
   return rect;
 }
 
 void Form::Dress(size_t index) {
   const Control& control = controls_[index];
-  SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->For(control.spec)), FALSE);
-  if (control.spec.kind == Kind::CheckList) {
+  SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->For(control.def)), FALSE);
+  if (control.def.kind == Kind::CheckList) {
     RECT client;
     GetClientRect(control.hwnd, &client);
     ListView_SetColumnWidth(control.hwnd, 0, client.right - GetSystemMetrics(SM_CXVSCROLL));
   }
-  if (control.spec.kind == Kind::Picture)
-    SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(PictureIcon(control.spec.caption, dpi_)), 0);
+  if (control.def.kind == Kind::Picture)
+    SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(PictureIcon(control.def.caption, dpi_)), 0);
 }
 
 void Form::CreateControl(size_t index) {
   Control& control = controls_[index];
-  const ControlSpec& spec = control.spec;
-  if (spec.kind == Kind::Timer) return;
-  const unsigned s = spec.style;
+  const ControlDef& def = control.def;
+  if (def.kind == Kind::Timer) return;
+  const unsigned s = def.style;
   DWORD style = WS_CHILD | (s & Style::Hidden ? 0 : WS_VISIBLE) | (s & Style::Disabled ? WS_DISABLED : 0);
   DWORD exStyle = 0;
   const wchar_t* windowClass = L"STATIC";
   bool tabStop = !(s & Style::NoTabStop);
-  switch (spec.kind) {
+  switch (def.kind) {
     case Kind::Label:
       style |= SS_LEFT | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0);
       tabStop = false;
@@ -243,7 +243,7 @@ void Form::CreateControl(size_t index) {
     case Kind::ComboBox:
     case Kind::ComboList:
       windowClass = L"COMBOBOX";
-      style |= (spec.kind == Kind::ComboBox ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | CBS_AUTOHSCROLL | WS_VSCROLL |
+      style |= (def.kind == Kind::ComboBox ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | CBS_AUTOHSCROLL | WS_VSCROLL |
                (s & Style::Sorted ? CBS_SORT : 0);
       break;
     case Kind::Timer:
@@ -251,11 +251,11 @@ void Form::CreateControl(size_t index) {
   }
   if (tabStop) style |= WS_TABSTOP;
   // Each run of option buttons is one group; every other control starts one.
-  bool continuesOptions = spec.kind == Kind::OptionButton && index > 0 &&
-                          controls_[index - 1].spec.kind == Kind::OptionButton;
+  bool continuesOptions = def.kind == Kind::OptionButton && index > 0 &&
+                          controls_[index - 1].def.kind == Kind::OptionButton;
   if (!continuesOptions) style |= WS_GROUP;
 
-  const wchar_t* caption = spec.kind == Kind::Picture || !spec.caption ? L"" : spec.caption;
+  const wchar_t* caption = def.kind == Kind::Picture || !def.caption ? L"" : def.caption;
   RECT rect = PixelRect(index);
   HWND hwnd = CreateWindowExW(exStyle, windowClass, caption, style, rect.left, rect.top, rect.right - rect.left,
                               rect.bottom - rect.top, hwnd_,
@@ -263,30 +263,30 @@ void Form::CreateControl(size_t index) {
                               GetModuleHandleW(nullptr), nullptr);
   control.hwnd = hwnd;
   if (!hwnd) return;
-  SetControlName(hwnd, spec.name);
+  SetControlName(hwnd, def.name);
   SetWindowSubclass(hwnd, ControlProc, index, reinterpret_cast<DWORD_PTR>(this));
-  if (spec.kind == Kind::ComboBox) {
+  if (def.kind == Kind::ComboBox) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (GetComboBoxInfo(hwnd, &info) && info.hwndItem)
       SetWindowSubclass(info.hwndItem, ControlProc, index, reinterpret_cast<DWORD_PTR>(this));
   }
-  if (spec.kind == Kind::CheckList) {
+  if (def.kind == Kind::CheckList) {
     ListView_SetExtendedListViewStyle(hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     LVCOLUMNW column{};
     column.mask = LVCF_WIDTH;
     ListView_InsertColumn(hwnd, 0, &column);
   }
   Dress(index);
-  if ((spec.kind == Kind::CheckBox || spec.kind == Kind::OptionButton) && (s & Style::Checked))
+  if ((def.kind == Kind::CheckBox || def.kind == Kind::OptionButton) && (s & Style::Checked))
     SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
 }
 
 RECT Form::TwipsRect(size_t index) const {
-  const ControlSpec& spec = controls_[index].spec;
-  RECT rect{spec.left, spec.top, spec.left + spec.width, spec.top + spec.height};
-  if (spec.container) {
-    size_t container = IndexOf(spec.container);
+  const ControlDef& def = controls_[index].def;
+  RECT rect{def.left, def.top, def.left + def.width, def.top + def.height};
+  if (def.container) {
+    size_t container = IndexOf(def.container);
     if (container < controls_.size() && container != index) {
       RECT outer = TwipsRect(container);
       OffsetRect(&rect, outer.left, outer.top);
@@ -312,7 +312,7 @@ void Form::LayOut() {
 
 void Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
   dpi_ = dpi;
-  auto fonts = std::make_unique<Fonts>(spec_, dpi_);
+  auto fonts = std::make_unique<Fonts>(def_, dpi_);
   std::swap(fonts, fonts_);
   LayOut();
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -325,7 +325,7 @@ void Form::ShowAndWait() {
   SetForegroundWindow(hwnd_);
   // Becoming a drop target is slow on some systems; the window shows first.
   for (const auto& control : controls_)
-    if (control.hwnd && (control.spec.style & Style::AcceptFiles)) DragAcceptFiles(control.hwnd, TRUE);
+    if (control.hwnd && (control.def.style & Style::AcceptFiles)) DragAcceptFiles(control.hwnd, TRUE);
   HWND focus = lastFocus_ && IsChild(hwnd_, lastFocus_) ? lastFocus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
   if (focus) SetFocus(focus);
   RunMessagesUntil(closed_);
@@ -406,7 +406,7 @@ void Form::Fire(size_t index, EventKind kind, int item) {
 
 int Form::IndexOfKind(unsigned style) const {
   for (size_t i = 0; i < controls_.size(); ++i)
-    if (controls_[i].spec.kind == Kind::Button && (controls_[i].spec.style & style)) return static_cast<int>(i);
+    if (controls_[i].def.kind == Kind::Button && (controls_[i].def.style & style)) return static_cast<int>(i);
   return -1;
 }
 
@@ -488,7 +488,7 @@ void Form::OnCommand(WPARAM wParam, LPARAM) {
   if (id < kFirstId || static_cast<size_t>(id - kFirstId) >= controls_.size()) return;
   const size_t index = static_cast<size_t>(id - kFirstId);
   HWND hwnd = controls_[index].hwnd;
-  switch (controls_[index].spec.kind) {
+  switch (controls_[index].def.kind) {
     case Kind::Button:
     case Kind::CheckBox:
     case Kind::OptionButton:
@@ -520,7 +520,7 @@ void Form::OnCommand(WPARAM wParam, LPARAM) {
 LRESULT Form::OnNotify(const NMHDR& header) {
   const size_t index = header.idFrom - kFirstId;
   if (header.idFrom < static_cast<UINT_PTR>(kFirstId) || index >= controls_.size() ||
-      controls_[index].spec.kind != Kind::CheckList)
+      controls_[index].def.kind != Kind::CheckList)
     return 0;
   if (header.code == NM_DBLCLK) {
     Fire(index, EventKind::DoubleClick, reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
@@ -590,9 +590,9 @@ LRESULT Form::HandleControlMessage(size_t index, HWND hwnd, UINT message, WPARAM
 // ---- controls by name -------------------------------------------------------
 
 size_t Form::IndexOf(const std::wstring& name) const {
-  if (name == spec_.name) return kFormIndex;
+  if (name == def_.name) return kFormIndex;
   for (size_t i = 0; i < controls_.size(); ++i)
-    if (name == controls_[i].spec.name) return i;
+    if (name == controls_[i].def.name) return i;
   return kUnknown;
 }
 
@@ -609,7 +609,7 @@ Form::Control* Form::Find(const std::wstring& name) {
 std::vector<size_t> Form::WithContents(size_t index) const {
   std::vector<size_t> all{index};
   for (size_t i = 0; i < controls_.size(); ++i) {
-    const wchar_t* container = controls_[i].spec.container;
+    const wchar_t* container = controls_[i].def.container;
     if (container && IndexOf(container) == index) {
       auto inner = WithContents(i);
       all.insert(all.end(), inner.begin(), inner.end());
@@ -619,7 +619,7 @@ std::vector<size_t> Form::WithContents(size_t index) const {
 }
 
 HWND Form::Handle(const std::wstring& name) const {
-  if (name == spec_.name) return hwnd_;
+  if (name == def_.name) return hwnd_;
   const Control* control = Find(name);
   return control ? control->hwnd : nullptr;
 }
@@ -663,8 +663,8 @@ void Form::Enable(const std::wstring& name, bool enabled) {
   size_t index = IndexOf(name);
   if (index >= controls_.size()) return;
   for (size_t i : WithContents(index)) {
-    if (controls_[i].spec.kind == Kind::Timer) {
-      if (!enabled) StopTimer(controls_[i].spec.name);
+    if (controls_[i].def.kind == Kind::Timer) {
+      if (!enabled) StopTimer(controls_[i].def.name);
     } else if (controls_[i].hwnd) {
       EnableWindow(controls_[i].hwnd, enabled);
     }
@@ -693,9 +693,9 @@ void Form::Focus(const std::wstring& name) {
 void Form::MoveControl(const std::wstring& name, int leftTwips, int topTwips) {
   Control* control = Find(name);
   if (!control) return;
-  control->spec.left = leftTwips;
-  control->spec.top = topTwips;
-  control->spec.container = nullptr;
+  control->def.left = leftTwips;
+  control->def.top = topTwips;
+  control->def.container = nullptr;
   if (hwnd_) LayOut();
 }
 

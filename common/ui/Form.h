@@ -1,5 +1,5 @@
 #pragma once
-// A dialog window made from its table (ControlSpec.h). A tool's dialog derives
+// A dialog window made from its table (ControlTable.h). A tool's dialog derives
 // from Form, attaches its handlers by control name in its constructor and
 // fills itself in Load().
 #include <windows.h>
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/ControlSpec.h"
+#include "ui/ControlTable.h"
 #include "ui/Events.h"
 #include "ui/ListControls.h"
 #include "ui/Prompts.h"
 
 class Form {
  public:
-  Form(const FormSpec& spec, std::vector<ControlSpec> controls, Prompts& prompts = SystemPrompts());
+  Form(const FormDef& def, std::vector<ControlDef> controls, Prompts& prompts = SystemPrompts());
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -83,7 +83,7 @@ class Form {
 
  private:
   struct Control {
-    ControlSpec spec;
+    ControlDef def;
     HWND hwnd = nullptr;
     std::wstring tag = {};
     bool timerRunning = false;
@@ -115,7 +115,7 @@ class Form {
   RECT TwipsRect(size_t index) const;
   int IndexOfKind(unsigned style) const;
 
-  FormSpec spec_;
+  FormDef def_;
   std::vector<Control> controls_;
   Prompts& prompts_;
   std::map<std::pair<size_t, EventKind>, Handler> handlers_;

@@ -2,9 +2,9 @@
 
 namespace {
 
-const FormSpec kForm{L"InputBox", L"", 6180, 2160};
+const FormDef kForm{L"InputBox", L"", 6180, 2160};
 
-std::vector<ControlSpec> Controls() {
+std::vector<ControlDef> Controls() {
   return {
       // name          kind               caption       left  top   width height
       {L"RPrompt",     Kind::Label,        L"",          120,  120,  4440, 1200},

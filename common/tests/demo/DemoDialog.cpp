@@ -4,9 +4,9 @@
 
 namespace {
 
-const FormSpec kForm{L"Demo", L"Demo", 6000, 3780};
+const FormDef kForm{L"Demo", L"Demo", 6000, 3780};
 
-std::vector<ControlSpec> Controls() {
+std::vector<ControlDef> Controls() {
   return {
       // name         kind                caption        left  top   width height  style             container
       {L"LNamen",     Kind::ListBox,      L"",           120,  120,  2700, 1455, Style::Sorted | Style::TabStops | Style::AcceptFiles},

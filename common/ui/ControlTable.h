@@ -38,7 +38,7 @@ enum : unsigned {
 };
 }  // namespace Style
 
-struct ControlSpec {
+struct ControlDef {
   const wchar_t* name;
   Kind kind;
   const wchar_t* caption;
@@ -48,7 +48,7 @@ struct ControlSpec {
   const wchar_t* font = nullptr;       // a face that replaces the form's font
 };
 
-struct FormSpec {
+struct FormDef {
   const wchar_t* name;
   const wchar_t* caption;
   int width, height;             // client area, twips
