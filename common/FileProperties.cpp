@@ -7,13 +7,21 @@
 
 namespace {
 
+// The version resource of a program, read with one mapping of the file (the
+// version API maps it twice for every value it is asked for).
 std::vector<BYTE> LoadVersionResource(const std::wstring& path) {
   if (path.empty()) return {};
-  DWORD handle = 0;
-  DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
-  if (size == 0) return {};
-  std::vector<BYTE> data(size);
-  if (!GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return {};
+  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!module) return {};
+  std::vector<BYTE> data;
+  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION)) {
+    DWORD size = SizeofResource(module, found);
+    if (const void* bytes = LockResource(LoadResource(module, found)); bytes && size) {
+      data.assign(static_cast<const BYTE*>(bytes), static_cast<const BYTE*>(bytes) + size);
+      data.resize(size * 2);  // room that the version API keeps for its own conversions
+    }
+  }
+  FreeLibrary(module);
   return data;
 }
 
@@ -23,8 +31,8 @@ std::wstring AtLeastTwoDigits(unsigned value) {
   return text;
 }
 
-std::wstring VersionString(const std::wstring& path, const wchar_t* name) {
-  std::vector<BYTE> data = LoadVersionResource(path);
+// A string of the first translation of the resource; empty if missing.
+std::wstring VersionString(std::vector<BYTE>& data, const wchar_t* name) {
   if (data.empty()) return {};
   struct Translation {
     WORD language;
@@ -40,6 +48,11 @@ std::wstring VersionString(const std::wstring& path, const wchar_t* name) {
   UINT length = 0;
   if (!VerQueryValueW(data.data(), query.c_str(), reinterpret_cast<void**>(&text), &length) || !text) return {};
   return std::wstring(text, wcsnlen(text, length));
+}
+
+std::wstring VersionString(const std::wstring& path, const wchar_t* name) {
+  std::vector<BYTE> data = LoadVersionResource(path);
+  return VersionString(data, name);
 }
 
 }  // namespace
@@ -66,6 +79,11 @@ std::wstring GetFileDescription(const std::wstring& programPath) {
 
 std::wstring GetLegalCopyright(const std::wstring& programPath) {
   return VersionString(programPath, L"LegalCopyright");
+}
+
+VersionStrings GetVersionStrings(const std::wstring& programPath) {
+  std::vector<BYTE> data = LoadVersionResource(programPath);
+  return VersionStrings{VersionString(data, L"ProductName"), VersionString(data, L"FileDescription")};
 }
 
 std::wstring GetFileVersion(const std::wstring& programPath) {

@@ -14,4 +14,11 @@ std::wstring FormatFileVersion(std::uint32_t mostSignificant, std::uint32_t leas
 std::wstring GetProductName(const std::wstring& programPath);
 std::wstring GetFileDescription(const std::wstring& programPath);
 std::wstring GetLegalCopyright(const std::wstring& programPath);
+
+// Both names a program is listed by, from one reading of the file.
+struct VersionStrings {
+  std::wstring productName;
+  std::wstring fileDescription;
+};
+VersionStrings GetVersionStrings(const std::wstring& programPath);
 std::wstring GetFileVersion(const std::wstring& programPath);

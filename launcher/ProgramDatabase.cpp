@@ -75,8 +75,9 @@ void ProgramDatabase::AddStored(const std::wstring& fileName, bool excludeSystem
   const std::wstring path = Read(L"Data", fileName);
   if (path.empty()) return;
   const std::wstring name = FileNameOfPath(path);
+  const VersionStrings strings = GetVersionStrings(path);
   std::wstring display =
-      DisplayName(DisplayNameOrder::DescriptionFirst, GetProductName(path), GetFileDescription(path), name);
+      DisplayName(DisplayNameOrder::DescriptionFirst, strings.productName, strings.fileDescription, name);
   if (excludeSystem && IsExcludedSystemProgram(display)) return;
   if (!FileExists(path)) return;
   AddUnlessListed(Renamed(display, Read(L"Rename", LowerCase(name))), path, name);
@@ -109,8 +110,9 @@ int ProgramDatabase::FindProgramm(Prompts& prompts, HWND owner, const std::wstri
   const std::wstring& path = *chosen;
   const std::wstring name = FileNameOfPath(path);
   if (FileExists(path)) {
+    const VersionStrings strings = GetVersionStrings(path);
     std::wstring display =
-        DisplayName(DisplayNameOrder::DescriptionFirst, GetProductName(path), GetFileDescription(path), name);
+        DisplayName(DisplayNameOrder::DescriptionFirst, strings.productName, strings.fileDescription, name);
     display = Renamed(display, Read(L"Rename", LowerCase(name)));
     AddUnlessListed(display, path, name);
     FindListEntry(list_.hwnd(), JoinProgramEntry({display, path, name}), -1, true, true);
