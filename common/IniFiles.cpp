@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
 std::wstring ReadIniString(const std::wstring& file, const std::wstring& section, const std::wstring& key) {
   wchar_t buffer[255];
   DWORD length = GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", buffer, 255, file.c_str());
@@ -19,4 +21,39 @@ bool DeleteIniKey(const std::wstring& file, const std::wstring& section, const s
 
 bool DeleteIniSection(const std::wstring& file, const std::wstring& section) {
   return WritePrivateProfileStringW(section.c_str(), nullptr, nullptr, file.c_str()) != FALSE;
+}
+
+std::wstring ProfileValue(std::wstring_view stored) {
+  const auto first = stored.find_first_not_of(L" \t");
+  if (first == std::wstring_view::npos) return {};
+  stored = stored.substr(first, stored.find_last_not_of(L" \t") - first + 1);
+  if (stored.size() >= 2 && (stored.front() == L'"' || stored.front() == L'\'') && stored.back() == stored.front())
+    stored = stored.substr(1, stored.size() - 2);
+  return std::wstring(stored.substr(0, 254));
+}
+
+IniSection::IniSection(const std::wstring& file, const std::wstring& section) {
+  std::vector<wchar_t> buffer(32768);
+  for (;;) {
+    DWORD length = GetPrivateProfileSectionW(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()),
+                                             file.c_str());
+    if (length + 2 < buffer.size()) break;
+    buffer.resize(buffer.size() * 2);
+  }
+  for (const wchar_t* line = buffer.data(); *line; line += wcslen(line) + 1) {
+    std::wstring_view text(line);
+    auto equals = text.find(L'=');
+    if (equals == std::wstring_view::npos) continue;
+    std::wstring_view key = text.substr(0, equals);
+    key = key.substr(0, key.find_last_not_of(L" \t") + 1);
+    entries_.emplace_back(std::wstring(key), ProfileValue(text.substr(equals + 1)));
+  }
+}
+
+std::wstring IniSection::Value(std::wstring_view key) const {
+  for (const auto& [name, value] : entries_)
+    if (CompareStringOrdinal(name.data(), static_cast<int>(name.size()), key.data(), static_cast<int>(key.size()),
+                             TRUE) == CSTR_EQUAL)
+      return value;
+  return {};
 }

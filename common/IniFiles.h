@@ -3,6 +3,8 @@
 // platform's profile functions (ANSI files, sections and keys without case).
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The value, without surrounding blanks and one pair of quotes, at most 254
 // characters; empty when the file, section or key is missing.
@@ -15,3 +17,18 @@ bool WriteIniString(const std::wstring& file, const std::wstring& section, const
 // Deleting what is not there succeeds.
 bool DeleteIniKey(const std::wstring& file, const std::wstring& section, const std::wstring& key);
 bool DeleteIniSection(const std::wstring& file, const std::wstring& section);
+
+// A stored value as the profile reader gives it back: without surrounding
+// blanks and one pair of enclosing quotes, at most 254 characters.
+std::wstring ProfileValue(std::wstring_view stored);
+
+// All keys of one section, read in one go, for callers that look up many
+// values of a large file; Value() answers as ReadIniString would.
+class IniSection {
+ public:
+  IniSection(const std::wstring& file, const std::wstring& section);
+  std::wstring Value(std::wstring_view key) const;
+
+ private:
+  std::vector<std::pair<std::wstring, std::wstring>> entries_;
+};

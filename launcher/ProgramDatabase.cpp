@@ -35,7 +35,11 @@ std::wstring WithBackslash(std::wstring folder) {
 }  // namespace
 
 std::wstring ProgramDatabase::Read(const std::wstring& section, const std::wstring& key) const {
-  return ReadIniString(database_, section, key);
+  // The program sections can be large and are read key by key while a list
+  // is filled; each is read once per operation. System, which this class
+  // also writes, is read value by value.
+  if (section == L"System") return ReadIniString(database_, section, key);
+  return sections_.try_emplace(section, database_, section).first->second.Value(key);
 }
 
 void ProgramDatabase::AddUnlessListed(const std::wstring& displayName, const std::wstring& path,

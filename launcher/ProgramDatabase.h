@@ -2,8 +2,11 @@
 // Fills the program list of the main window from Explorer's Open-With list,
 // the stored links, the favourites and the browse dialog, and registers a
 // chosen program with Explorer. All steps skip what fails.
+#include <map>
 #include <string>
 #include <string_view>
+
+#include "IniFiles.h"
 
 #include "ui/ListControls.h"
 #include "ui/Prompts.h"
@@ -41,4 +44,5 @@ class ProgramDatabase {
 
   std::wstring database_;
   ListBox list_;
+  mutable std::map<std::wstring, IniSection> sections_;
 };

@@ -85,3 +85,22 @@ TEST_F(IniFilesTest, TextIsStoredAsWindows1252Bytes) {
   EXPECT_EQ(ReadFileBytes(file), "[Rename]\r\ngr\xfcn.exe=Gr\xf6\xdf" "e \x80 \xe4ndern\r\n");
   EXPECT_EQ(ReadIniString(file, L"rename", L"grün.exe"), L"Größe € ändern");
 }
+
+TEST_F(IniFilesTest, ASectionReadAtOnceAnswersAsSingleReadsDo) {
+  std::string longValue(300, 'x');
+  WriteFileBytes(file,
+                 "[Data]\r\n"
+                 "WORD.EXE = c:\\office\\word.exe \r\n"
+                 "Quoted=\"  q  \"\r\n"
+                 "Single='s'\r\n"
+                 "Half=\"h\r\n"
+                 "Long=" + longValue + "\r\n"
+                 "word.exe=second\r\n"
+                 "Empty=\r\n"
+                 "[Other]\r\nOnly=here\r\n");
+  IniSection section(file, L"DATA");
+  for (const wchar_t* key : {L"word.exe", L"Quoted", L"Single", L"Half", L"Long", L"Empty", L"Only", L"Missing"})
+    EXPECT_EQ(section.Value(key), ReadIniString(file, L"Data", key)) << key;
+  EXPECT_EQ(section.Value(L"Word.Exe"), L"c:\\office\\word.exe");
+  EXPECT_EQ(IniSection(folder / L"missing.dat", L"Data").Value(L"x"), L"");
+}
