@@ -207,3 +207,34 @@ TEST_F(KalmiroEndToEnd, OnWindows98TheWarningIsConfirmedOnce) {
   EXPECT_NE(WaitForWindow(launcher.id(), L"Kalmiro"), nullptr);
   EXPECT_EQ(WaitForMessageBox(launcher.id(), L" Kalmiro", 500), nullptr);
 }
+
+TEST_F(KalmiroEndToEnd, OddCommandLinesStartCleanly) {
+  // Unbalanced quotes, several files with umlauts, a four-letter type and a
+  // command line near the system's limit: each shows its window and closes.
+  const std::wstring commandLines[] = {
+      L"\"C:\\Ordner mit Blank\\halb.txt",
+      L"\"C:\\Grüße\\Brief.doc\" \"C:\\Büro\\Angebot.pdf\"",
+      L"C:\\bild.jpeg",
+      L"\"C:\\" + std::wstring(31900, L'a') + L".txt\"",
+  };
+  for (const auto& commandLine : commandLines) {
+    Program launcher(kalmiro, commandLine);
+    HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+    ASSERT_NE(window, nullptr) << commandLine.substr(0, 40);
+    EXPECT_TRUE(IsVisible(FindControl(window, L"LPrograms")));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.WaitForExit(), 0) << commandLine.substr(0, 40);
+  }
+}
+
+TEST_F(KalmiroEndToEnd, AnUnreadableDatabaseStartsWithAnEmptyList) {
+  CreateDirectoryW(database.c_str(), nullptr);  // a folder where the file should be
+  Program launcher(kalmiro, files / L"Brief.qxy");
+  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(ListItems(FindControl(window, L"LPrograms")).empty());
+  EXPECT_FALSE(IsEnabled(FindControl(window, L"BReady")));
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(launcher.WaitForExit(), 0);
+  RemoveDirectoryW(database.c_str());
+}
