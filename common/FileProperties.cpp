@@ -11,7 +11,7 @@ namespace {
 // version API maps it twice for every value it is asked for).
 std::vector<BYTE> LoadVersionResource(const std::wstring& path) {
   if (path.empty()) return {};
-  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!module) return {};
   std::vector<BYTE> data;
   if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION)) {
