@@ -26,9 +26,7 @@ class ErweitertLogic : public ::testing::Test {
     WriteIniString(database, section, key, value);
   }
   std::wstring Stored(const std::wstring& section, const std::wstring& key) {
-    wchar_t text[300];
-    GetPrivateProfileStringW(section.c_str(), key.c_str(), L"<missing>", text, 300, database.c_str());
-    return text;
+    return StoredValue(database, section, key);
   }
   void Click(const wchar_t* checkBox) {
     dialog.SetChecked(checkBox, !dialog.IsChecked(checkBox));

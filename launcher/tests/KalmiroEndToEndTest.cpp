@@ -23,9 +23,7 @@ class KalmiroEndToEnd : public ::testing::Test {
   const std::wstring kalmiro = ProgramFolder() + L"KALMIRO.EXE";
 
   std::wstring Stored(const std::wstring& section, const std::wstring& key) {
-    wchar_t text[300];
-    GetPrivateProfileStringW(section.c_str(), key.c_str(), L"<missing>", text, 300, database.c_str());
-    return text;
+    return StoredValue(database, section, key);
   }
 };
 

@@ -52,9 +52,7 @@ class LauncherLogic : public ::testing::Test {
     WriteIniString(database, section, key, value);
   }
   std::wstring Stored(const std::wstring& section, const std::wstring& key) {
-    wchar_t text[300];
-    GetPrivateProfileStringW(section.c_str(), key.c_str(), L"<missing>", text, 300, database.c_str());
-    return text;
+    return StoredValue(database, section, key);
   }
   // A program file that the database knows by its path.
   std::wstring StoredProgram(const std::wstring& built, const std::wstring& name) {

@@ -74,6 +74,13 @@ class RegistryCleanup {
   std::vector<std::pair<HKEY, std::wstring>> keys_;
 };
 
+// A database value, or "<missing>" when the key is not there at all.
+inline std::wstring StoredValue(const std::wstring& database, const std::wstring& section, const std::wstring& key) {
+  wchar_t text[300];
+  GetPrivateProfileStringW(section.c_str(), key.c_str(), L"<missing>", text, 300, database.c_str());
+  return text;
+}
+
 inline void SetRegText(HKEY hive, const std::wstring& key, const std::wstring& name, const std::wstring& text) {
   RegSetKeyValueW(hive, key.c_str(), name.c_str(), REG_SZ, text.c_str(),
                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
