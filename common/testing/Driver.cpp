@@ -366,12 +366,17 @@ UINT MessageBoxIcon(HWND box) {
                {IDI_EXCLAMATION, MB_ICONEXCLAMATION},
                {IDI_ASTERISK, MB_ICONINFORMATION}};
   // Icon handles mean nothing in another process, so the icon static is
-  // compared, as shown on the screen, with each system icon.
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!SendMessageW(child, STM_GETICON, 0, 0)) continue;
+  // compared, as shown on the screen, with each system icon. The box is
+  // lifted above other windows, and looked at until it has been drawn.
+  SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  HWND iconControl = nullptr;
+  for (HWND child = GetWindow(box, GW_CHILD); child && !iconControl; child = GetWindow(child, GW_HWNDNEXT))
+    if (SendMessageW(child, STM_GETICON, 0, 0)) iconControl = child;
+  if (!iconControl) return 0;
+  const int size = GetSystemMetrics(SM_CXICON);
+  for (int attempt = 0; attempt < 40; ++attempt) {
     RECT rect;
-    GetWindowRect(child, &rect);
-    int size = GetSystemMetrics(SM_CXICON);
+    GetWindowRect(iconControl, &rect);
     Pixels shown(size, size);
     shown.CopyScreen(rect.left, rect.top);
     for (const auto& k : known) {
@@ -379,9 +384,9 @@ UINT MessageBoxIcon(HWND box) {
       candidate.DrawIconOn(LoadIconW(nullptr, k.id), shown.at(0));
       if (candidate.Differences(shown) < size * size / 20) return k.style;
     }
-    return MB_USERICON;
+    Sleep(50);
   }
-  return 0;
+  return MB_USERICON;
 }
 
 void PressButton(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
