@@ -58,8 +58,10 @@ class ShellFolderRedirect {
                     static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
   }
   std::wstring value_;
-  Saved saved_[2] = {{L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"},
-                     {L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"}};
+  // "User Shell Folders" first: the system copies it into "Shell Folders"
+  // whenever a program asks for the folder, also between our two writes.
+  Saved saved_[2] = {{L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"},
+                     {L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"}};
 };
 
 // Registry keys (with their subkeys) deleted when the test ends.
