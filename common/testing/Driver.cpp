@@ -190,6 +190,11 @@ HWND FocusOf(HWND window) {
   return info.hwndFocus;
 }
 
+HWND WaitForFocus(HWND window, HWND expected) {
+  for (int i = 0; i < 100 && FocusOf(window) != expected; ++i) Sleep(20);
+  return FocusOf(window);
+}
+
 void Click(HWND control) { PostMessageW(control, BM_CLICK, 0, 0); }
 
 void ClickLine(HWND list, int index, int button) {

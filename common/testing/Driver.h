@@ -44,6 +44,9 @@ bool IsChecked(HWND checkBox);
 bool IsEnabled(HWND hwnd);
 bool IsVisible(HWND hwnd);
 HWND FocusOf(HWND window);
+// The control with the focus once it is `expected`, or whatever has it after
+// two seconds.
+HWND WaitForFocus(HWND window, HWND expected);
 
 // Actions. Clicks are posted, so a click that opens a modal dialog returns.
 void Click(HWND control);

@@ -26,11 +26,6 @@ bool WaitForEnabled(HWND control) {
   return IsEnabled(control);
 }
 
-HWND WaitForFocus(HWND window, HWND expected) {
-  for (int i = 0; i < 100 && FocusOf(window) != expected; ++i) Sleep(20);
-  return FocusOf(window);
-}
-
 class DemoEndToEnd : public ::testing::Test {
  protected:
   TempFolder folder;

@@ -36,11 +36,6 @@ std::wstring WaitForFileText(const std::wstring& path) {
   return L"";
 }
 
-HWND WaitForFocus(HWND window, HWND expected) {
-  for (int i = 0; i < 100 && FocusOf(window) != expected; ++i) Sleep(20);
-  return FocusOf(window);
-}
-
 }  // namespace
 
 TEST_F(KalmiroEndToEnd, DoubleClickStartsTheProgramWithTheSentFilesAndRecordsIt) {
