@@ -102,17 +102,22 @@ struct Form::Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
+  // A face the system lacks is remembered as the form's own font.
   HFONT For(const ControlDef& def) {
-    if (def.font && FontExists(def.font)) {
-      std::wstring key = std::wstring(def.font) + (def.style & Style::Bold ? L"/b" : L"");
-      auto found = faces.find(key);
-      if (found != faces.end()) return found->second;
+    HFONT fallback = def.style & Style::Bold ? bold : normal;
+    if (!def.font) return fallback;
+    std::wstring key = std::wstring(def.font) + (def.style & Style::Bold ? L"/b" : L"");
+    auto found = faces.find(key);
+    if (found != faces.end()) return found->second ? found->second : fallback;
+    HFONT created = nullptr;
+    if (FontExists(def.font)) {
       LOGFONTW font = base;
       lstrcpynW(font.lfFaceName, def.font, LF_FACESIZE);
       if (def.style & Style::Bold) font.lfWeight = FW_BOLD;
-      return faces[key] = CreateFontIndirectW(&font);
+      created = CreateFontIndirectW(&font);
     }
-    return def.style & Style::Bold ? bold : normal;
+    faces[key] = created;
+    return created ? created : fallback;
   }
 
  private:
