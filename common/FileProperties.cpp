@@ -2,26 +2,79 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <vector>
 
+#include "VersionResource.h"
+
 namespace {
 
-// The version resource of a program, read with one mapping of the file (the
-// version API maps it twice for every value it is asked for).
+// Languages in the order in which Windows picks a resource's translation.
+std::vector<std::uint16_t> PreferredLanguages() {
+  const LANGID thread = LANGIDFROMLCID(GetThreadLocale()), user = GetUserDefaultLangID(),
+               system = GetSystemDefaultLangID();
+  return {MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
+          thread,
+          user,
+          MAKELANGID(PRIMARYLANGID(user), SUBLANG_NEUTRAL),
+          system,
+          MAKELANGID(PRIMARYLANGID(system), SUBLANG_NEUTRAL),
+          MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT)};
+}
+
+// Reads a file through one cached block: the headers lie together, and so do
+// the directories of the resources.
+class BlockReader {
+ public:
+  explicit BlockReader(HANDLE file) : file_(file) {}
+
+  std::vector<std::uint8_t> operator()(std::uint32_t offset, std::uint32_t size) {
+    if (size > kBlock) return Read(offset, size);
+    const bool inBlock = loaded_ && offset >= start_ && offset - start_ <= block_.size();
+    if (!inBlock || (offset - start_ + size > block_.size() && block_.size() == kBlock)) {
+      block_ = Read(offset, kBlock);
+      start_ = offset;
+      loaded_ = true;
+    }
+    const size_t from = offset - start_;
+    const size_t count = std::min<size_t>(size, block_.size() - from);
+    return {block_.begin() + static_cast<std::ptrdiff_t>(from),
+            block_.begin() + static_cast<std::ptrdiff_t>(from + count)};
+  }
+
+ private:
+  static constexpr std::uint32_t kBlock = 4096;
+
+  // A seek and a plain read: under Wine a read at an offset of its own costs
+  // a round trip to the server.
+  std::vector<std::uint8_t> Read(std::uint32_t offset, std::uint32_t size) const {
+    std::vector<std::uint8_t> bytes(size);
+    LARGE_INTEGER position;
+    position.QuadPart = offset;
+    DWORD got = 0;
+    if (!SetFilePointerEx(file_, position, nullptr, FILE_BEGIN) || !ReadFile(file_, bytes.data(), size, &got, nullptr))
+      got = 0;
+    bytes.resize(got);
+    return bytes;
+  }
+
+  HANDLE file_;
+  bool loaded_ = false;
+  std::uint32_t start_ = 0;
+  std::vector<std::uint8_t> block_;
+};
+
+// The version resource of a program, read from the file in a few small
+// pieces; the version API maps the whole file twice for every value.
 std::vector<BYTE> LoadVersionResource(const std::wstring& path) {
   if (path.empty()) return {};
-  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (!module) return {};
-  std::vector<BYTE> data;
-  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION)) {
-    DWORD size = SizeofResource(module, found);
-    if (const void* bytes = LockResource(LoadResource(module, found)); bytes && size) {
-      data.assign(static_cast<const BYTE*>(bytes), static_cast<const BYTE*>(bytes) + size);
-      data.resize(size * 2);  // room that the version API keeps for its own conversions
-    }
-  }
-  FreeLibrary(module);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::vector<BYTE> data = VersionResourceBytes(BlockReader(file), PreferredLanguages());
+  CloseHandle(file);
+  data.resize(data.size() * 2);  // room that the version API keeps for its own conversions
   return data;
 }
 

@@ -42,10 +42,20 @@ std::wstring ProgramDatabase::Read(const std::wstring& section, const std::wstri
   return sections_.try_emplace(section, database_, section).first->second.Value(key);
 }
 
+bool ProgramDatabase::IgnoreCaseLess::operator()(const std::wstring& a, const std::wstring& b) const {
+  return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                        static_cast<int>(b.size())) == CSTR_LESS_THAN;
+}
+
 void ProgramDatabase::AddUnlessListed(const std::wstring& displayName, const std::wstring& path,
                                       const std::wstring& fileName) {
+  // Asking the list box for each new entry compares it with every line.
+  if (!listed_) {
+    const std::vector<std::wstring> items = list_.Items();
+    listed_.emplace(items.begin(), items.end());
+  }
   std::wstring line = JoinProgramEntry({displayName, path, fileName});
-  if (FindListEntry(list_.hwnd(), line, -1, false, true) < 0) list_.Add(line);
+  if (listed_->insert(line).second) list_.Add(line);
 }
 
 int ProgramDatabase::GetProgramm(std::wstring_view value) {

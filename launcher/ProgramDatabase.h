@@ -3,6 +3,8 @@
 // the stored links, the favourites and the browse dialog, and registers a
 // chosen program with Explorer. All steps skip what fails.
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -42,7 +44,14 @@ class ProgramDatabase {
   // components of the operating system.
   void AddStored(const std::wstring& fileName, bool excludeSystem);
 
+  // The comparison of the list box: case ignored, in the user's locale.
+  struct IgnoreCaseLess {
+    bool operator()(const std::wstring& a, const std::wstring& b) const;
+  };
+
   std::wstring database_;
   ListBox list_;
   mutable std::map<std::wstring, IniSection> sections_;
+  // The list's lines, read when the first entry is added.
+  std::optional<std::set<std::wstring, IgnoreCaseLess>> listed_;
 };

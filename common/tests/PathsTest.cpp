@@ -58,6 +58,44 @@ TEST(Dateiexistenz, FilesFoldersAndTrailingBackslashes) {
   EXPECT_FALSE(PathExists(folder / L"b.txt"));
 }
 
+// FileExists answers what a directory search for the path finds, also where
+// it takes a shorter way.
+TEST(Dateiexistenz, AgreesWithTheDirectorySearch) {
+  TempFolder folder;
+  CreateDirectoryW((folder / L"Unter Ordner").c_str(), nullptr);
+  WriteFileBytes(folder / L"Unter Ordner\\Programm mit langem Namen.exe", "x");
+  const std::wstring base = folder.path();
+  const std::wstring paths[] = {
+      base + L"\\Unter Ordner\\Programm mit langem Namen.exe",
+      base + L"\\unter ordner\\PROGRAMM MIT LANGEM NAMEN.EXE",
+      base + L"/Unter Ordner/Programm mit langem Namen.exe",
+      base + L"\\Unter Ordner\\Programm mit langem Namen.exe.",
+      base + L"\\Unter Ordner\\Programm mit langem Namen.exe ",
+      base + L"\\Unter Ordner\\..\\Unter Ordner\\Programm mit langem Namen.exe",
+      base + L"\\Unter Ordner\\Programm mit langem Namen.exe\\",
+      base + L"\\Unter Ordner\\Programm mit langem Namen.exe\\x",
+      base + L"\\Unter Ordner\\Programm*.exe",
+      base + L"\\Unter Ordner\\Programm mit langem Namen.ex?",
+      base + L"\\Unter Ordner\\Programm<",
+      base + L"\\Unter Ordner",
+      base + L"\\Unter Ordner\\",
+      base + L"\\Unter Ordner\\.",
+      base + L"\\Unter Ordner\\..",
+      base + L"\\Fehlt\\Programm.exe",
+      base + L"\\Unter Ordner\\Fehlt.exe",
+      L"C:\\",
+      L"C:",
+      L"\\\\?\\" + base + L"\\Unter Ordner",
+  };
+  for (const std::wstring& path : paths) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(path.c_str(), &found);
+    const bool searchFinds = search != INVALID_HANDLE_VALUE;
+    if (searchFinds) FindClose(search);
+    EXPECT_EQ(FileExists(path), searchFinds) << path;
+  }
+}
+
 TEST(SystemFolders, AreExistingFoldersWithoutTrailingBackslash) {
   for (const std::wstring& path : {GetWindowsFolder(), GetSystemFolder()}) {
     ASSERT_FALSE(path.empty());

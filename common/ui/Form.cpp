@@ -269,12 +269,11 @@ void Form::CreateControl(size_t index) {
   control.hwnd = hwnd;
   if (!hwnd) return;
   SetControlName(hwnd, def.name);
-  SetWindowSubclass(hwnd, ControlProc, index, reinterpret_cast<DWORD_PTR>(this));
+  HookControl(hwnd, index);
   if (def.kind == Kind::ComboBox) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
-    if (GetComboBoxInfo(hwnd, &info) && info.hwndItem)
-      SetWindowSubclass(info.hwndItem, ControlProc, index, reinterpret_cast<DWORD_PTR>(this));
+    if (GetComboBoxInfo(hwnd, &info) && info.hwndItem) HookControl(info.hwndItem, index);
   }
   if (def.kind == Kind::CheckList) {
     ListView_SetExtendedListViewStyle(hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
@@ -540,12 +539,20 @@ LRESULT Form::OnNotify(const NMHDR& header) {
   return 0;
 }
 
-LRESULT CALLBACK Form::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
-                                   DWORD_PTR form) {
-  return reinterpret_cast<Form*>(form)->HandleControlMessage(index, hwnd, message, wParam, lParam);
+void Form::HookControl(HWND hwnd, size_t index) {
+  Hook& hook = hooks_.emplace_back(Hook{this, index, nullptr});
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&hook));
+  hook.original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::ControlProc)));
 }
 
-LRESULT Form::HandleControlMessage(size_t index, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK Form::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto* hook = reinterpret_cast<const Hook*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return hook->form->HandleControlMessage(*hook, hwnd, message, wParam, lParam);
+}
+
+LRESULT Form::HandleControlMessage(const Hook& hook, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const size_t index = hook.index;
   switch (message) {
     case WM_CHAR: {
       Event event{EventKind::KeyPress};
@@ -568,11 +575,8 @@ LRESULT Form::HandleControlMessage(size_t index, HWND hwnd, UINT message, WPARAM
       Fire(index, event);
       return 0;
     }
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, ControlProc, index);
-      break;
   }
-  LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  LRESULT result = CallWindowProcW(hook.original, hwnd, message, wParam, lParam);
   switch (message) {
     case WM_SETFOCUS:
       Fire(index, EventKind::GotFocus);

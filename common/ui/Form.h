@@ -4,6 +4,7 @@
 // fills itself in Load().
 #include <windows.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,13 +89,22 @@ class Form {
     std::wstring tag = {};
     bool timerRunning = false;
   };
+  // A control window whose procedure the form has replaced, and the way back.
+  // The hook stands in the control's user data: a property, as
+  // SetWindowSubclass keeps it, is a round trip to the server under Wine for
+  // every message.
+  struct Hook {
+    Form* form;
+    size_t index;
+    WNDPROC original;
+  };
   struct Fonts;
 
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
-                                      DWORD_PTR form);
+  static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleControlMessage(size_t index, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleControlMessage(const Hook& hook, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void HookControl(HWND hwnd, size_t index);
   void OnCommand(WPARAM wParam, LPARAM lParam);
   LRESULT OnNotify(const NMHDR& header);
   void OnDpiChanged(UINT dpi, const RECT& suggested);
@@ -117,6 +127,7 @@ class Form {
 
   FormDef def_;
   std::vector<Control> controls_;
+  std::deque<Hook> hooks_;  // a deque keeps their addresses
   Prompts& prompts_;
   std::map<std::pair<size_t, EventKind>, Handler> handlers_;
   std::unique_ptr<Fonts> fonts_;
