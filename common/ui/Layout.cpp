@@ -10,6 +10,11 @@ Function User32Function(const char* name) {
 }
 
 UINT SystemDpi() {
+  // Asking the system is cheaper than making a screen device context.
+  static auto getDpiForSystem = User32Function<UINT(WINAPI*)()>("GetDpiForSystem");
+  if (getDpiForSystem) {
+    if (UINT dpi = getDpiForSystem()) return dpi;
+  }
   HDC screen = GetDC(nullptr);
   UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
   ReleaseDC(nullptr, screen);
