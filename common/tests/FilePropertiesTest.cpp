@@ -3,17 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "FileDirPath.h"
+#include "Driver.h"
 
-namespace {
-
-std::wstring BesideThisProgram(const std::wstring& name) {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return FolderOfPath(self) + name;
-}
-
-}  // namespace
+using driver::ProgramFolder;
 
 TEST(FileProperties, FormatsVersionNumbers) {
   struct Case {
@@ -35,21 +27,21 @@ TEST(FileProperties, TranslationKeysAreUpperCaseHex) {
 }
 
 TEST(FileProperties, ReadsAGermanResource) {
-  std::wstring program = BesideThisProgram(L"fixture_versioned_de.exe");
+  std::wstring program = ProgramFolder() + L"fixture_versioned_de.exe";
   EXPECT_EQ(GetProductName(program), L"Prüfprogramm");
   EXPECT_EQ(GetFileDescription(program), L"Prüfprogramm für Versionsangaben");
   EXPECT_EQ(GetFileVersion(program), L"1.06.00.04");
 }
 
 TEST(FileProperties, UsesTheFirstTranslationAndGivesEmptyForMissingStrings) {
-  std::wstring program = BesideThisProgram(L"fixture_versioned_en.exe");
+  std::wstring program = ProgramFolder() + L"fixture_versioned_en.exe";
   EXPECT_EQ(GetProductName(program), L"Sample Viewer");
   EXPECT_EQ(GetFileDescription(program), L"");
   EXPECT_EQ(GetFileVersion(program), L"5.01.0000");
 }
 
 TEST(FileProperties, FilesWithoutAResourceGiveEmptyText) {
-  for (const std::wstring& path : {BesideThisProgram(L"fixture_unversioned.exe"), BesideThisProgram(L"missing.exe"),
+  for (const std::wstring& path : {ProgramFolder() + L"fixture_unversioned.exe", ProgramFolder() + L"missing.exe",
                                    std::wstring()}) {
     EXPECT_EQ(GetProductName(path), L"");
     EXPECT_EQ(GetFileDescription(path), L"");

@@ -6,18 +6,13 @@
 #include <algorithm>
 #include <string>
 
+#include "Driver.h"
 #include "FileBytes.h"
-#include "FileDirPath.h"
 
 namespace {
 
+using driver::ProgramFolder;
 using Bytes = std::vector<std::uint8_t>;
-
-std::wstring BesideThisProgram(const std::wstring& name) {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return FolderOfPath(self) + name;
-}
 
 ReadAt ReaderOf(const std::string& file) {
   return [&file](std::uint32_t offset, std::uint32_t size) {
@@ -55,7 +50,7 @@ TEST(VersionResource, FindsWhatTheSystemFinds) {
   const std::vector<std::uint16_t> german{0x0407};
   for (const wchar_t* name : {L"fixture_versioned_de.exe", L"fixture_versioned_en.exe", L"fixture_bilingual.exe",
                               L"fixture_unversioned.exe"}) {
-    const std::wstring path = BesideThisProgram(name);
+    const std::wstring path = ProgramFolder() + name;
     const std::string file = ReadFileBytes(path);
     ASSERT_FALSE(file.empty()) << name;
     EXPECT_EQ(VersionResourceBytes(ReaderOf(file), german), SystemVersionResource(path)) << name;
@@ -63,7 +58,7 @@ TEST(VersionResource, FindsWhatTheSystemFinds) {
 }
 
 TEST(VersionResource, TakesTheFirstWantedLanguageElseTheFirstInTheFile) {
-  const std::string file = ReadFileBytes(BesideThisProgram(L"fixture_bilingual.exe"));
+  const std::string file = ReadFileBytes(ProgramFolder() + L"fixture_bilingual.exe");
   struct Case {
     std::vector<std::uint16_t> languages;
     const wchar_t* productName;
@@ -77,7 +72,7 @@ TEST(VersionResource, TakesTheFirstWantedLanguageElseTheFirstInTheFile) {
 }
 
 TEST(VersionResource, DamagedFilesGiveNothingOrTheWholeResource) {
-  const std::string good = ReadFileBytes(BesideThisProgram(L"fixture_versioned_de.exe"));
+  const std::string good = ReadFileBytes(ProgramFolder() + L"fixture_versioned_de.exe");
   const Bytes whole = VersionResourceBytes(ReaderOf(good), {});
   ASSERT_FALSE(whole.empty());
   for (size_t length = 0; length < good.size(); length += 97) {
