@@ -230,6 +230,53 @@ void PressMnemonic(HWND control, wchar_t letter) {
   PostMessageW(control, WM_SYSCHAR, letter, 0x20000001);  // bit 29: Alt is down
 }
 
+namespace {
+
+struct MenuSearch {
+  DWORD processId;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectMenu(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<MenuSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t className[8] = L"";
+  GetClassNameW(hwnd, className, 8);
+  if (pid == search->processId && IsWindowVisible(hwnd) && lstrcmpW(className, L"#32768") == 0)
+    search->found.push_back(hwnd);
+  return TRUE;
+}
+
+// One of the process's open menu windows once `count` of them are open.
+HWND WaitForMenus(DWORD processId, size_t count, DWORD timeoutMs) {
+  ULONGLONG end = GetTickCount64() + timeoutMs;
+  do {
+    MenuSearch search{processId, {}};
+    EnumWindows(CollectMenu, reinterpret_cast<LPARAM>(&search));
+    if (search.found.size() >= count) return search.found.front();
+    Sleep(20);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+}  // namespace
+
+bool ChooseMenuItem(DWORD processId, const std::vector<int>& path, DWORD timeoutMs) {
+  HWND menu = nullptr;
+  for (size_t level = 0; level < path.size(); ++level) {
+    menu = WaitForMenus(processId, level + 1, timeoutMs);
+    if (!menu) return false;
+    // The menu loop takes keys from its thread's queue. A menu opened by the
+    // mouse has no entry selected; a sub-menu opened by a key has its first.
+    const int downs = path[level] + (level == 0 ? 1 : 0);
+    for (int i = 0; i < downs; ++i) PressKey(menu, VK_DOWN);
+    if (level + 1 < path.size()) PressKey(menu, VK_RIGHT);
+  }
+  if (menu) PressKey(menu, VK_RETURN);
+  return menu != nullptr;
+}
+
 void Focus(HWND control) {
   DWORD target = GetWindowThreadProcessId(control, nullptr);
   DWORD self = GetCurrentThreadId();

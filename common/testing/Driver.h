@@ -58,6 +58,9 @@ void PressKey(HWND control, UINT virtualKey);
 void PressMnemonic(HWND control, wchar_t letter);  // Alt + letter
 void Focus(HWND control);
 void SetChecked(HWND checkList, int index, bool checked);
+// Picks an entry of the pop-up menu the process shows: its position on each
+// level, 0 for the first, through sub-menus. False when no menu opens.
+bool ChooseMenuItem(DWORD processId, const std::vector<int>& path, DWORD timeoutMs = 10000);
 // Files dropped on a control, as Explorer drops them.
 void DropFiles(HWND control, const std::vector<std::wstring>& paths);
 

@@ -77,6 +77,9 @@ TEST_F(DemoEndToEnd, ListsBoxesAndTheCloseThatWrites) {
   // List lines: a double click, a middle click, a tick in the check list.
   DoubleClickLine(Control(L"LNamen"), 4);
   EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Zeta\tz:\\zeta.exe"));
+  ClickLine(Control(L"LNamen"), 0, 2);  // opens the pop-up menu
+  ASSERT_TRUE(ChooseMenuItem(demo.id(), {0, 1}));
+  EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Farbe 2"));
   ClickLine(Control(L"LNamen"), 1, 4);
   SetChecked(Control(L"LHaken"), 1, true);
   EXPECT_TRUE(WaitForText(Control(L"RStatus"), L"Haken 1"));

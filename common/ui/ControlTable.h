@@ -16,6 +16,9 @@ enum class Kind {
   Frame,        // group box; holds the controls that name it as container
   Picture,      // an icon: caption "#<id>" for a system icon, else a resource name
   Timer,        // no window; ticks while started
+  Menu,         // a pop-up menu, or the sub-menu of the menu it names as container
+  MenuItem,     // an entry of the menu it names as container; rows of one name
+                // form an array, numbered from 1 in table order
 };
 
 // Initial state and behaviour, combined with |.
@@ -44,7 +47,7 @@ struct ControlDef {
   const wchar_t* caption;
   int left, top, width, height;  // twips
   unsigned style = Style::None;
-  const wchar_t* container = nullptr;  // name of the frame it sits in
+  const wchar_t* container = nullptr;  // name of the frame (or menu) it sits in
   const wchar_t* font = nullptr;       // a face that replaces the form's font
 };
 

@@ -19,7 +19,7 @@ enum class EventKind {
 
 struct Event {
   EventKind kind;
-  int item = -1;     // the list line, where one is meant
+  int item = -1;     // the list line, or a menu entry's number in its array
   int button = 0;
   wchar_t key = 0;
   std::vector<std::wstring> files = {};

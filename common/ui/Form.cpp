@@ -200,7 +200,7 @@ void Form::Dress(size_t index) {
 void Form::CreateControl(size_t index) {
   Control& control = controls_[index];
   const ControlDef& def = control.def;
-  if (def.kind == Kind::Timer) return;
+  if (def.kind == Kind::Timer || def.kind == Kind::Menu || def.kind == Kind::MenuItem) return;
   const unsigned s = def.style;
   DWORD style = WS_CHILD | (s & Style::Hidden ? 0 : WS_VISIBLE) | (s & Style::Disabled ? WS_DISABLED : 0);
   DWORD exStyle = 0;
@@ -256,6 +256,8 @@ void Form::CreateControl(size_t index) {
                (s & Style::Sorted ? CBS_SORT : 0);
       break;
     case Kind::Timer:
+    case Kind::Menu:
+    case Kind::MenuItem:
       return;
   }
   if (tabStop) style |= WS_TABSTOP;
@@ -694,6 +696,42 @@ void Form::Show(const std::wstring& name, bool visible) {
   if (index >= controls_.size()) return;
   for (size_t i : WithContents(index))
     if (controls_[i].hwnd) ShowWindow(controls_[i].hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+HMENU Form::BuildMenu(size_t index) const {
+  HMENU menu = CreatePopupMenu();
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    const ControlDef& entry = controls_[i].def;
+    if (!entry.container || IndexOf(entry.container) != index || (entry.style & Style::Hidden)) continue;
+    const UINT grayed = entry.style & Style::Disabled ? MF_GRAYED : 0;
+    if (entry.kind == Kind::Menu)
+      AppendMenuW(menu, MF_POPUP | MF_STRING | grayed, reinterpret_cast<UINT_PTR>(BuildMenu(i)), entry.caption);
+    else if (entry.kind == Kind::MenuItem)
+      AppendMenuW(menu, MF_STRING | grayed, kFirstId + i, entry.caption);
+  }
+  return menu;
+}
+
+void Form::PopupMenu(const std::wstring& name, int leftTwips, int topTwips) {
+  const size_t index = IndexOf(name);
+  if (index >= controls_.size() || controls_[index].def.kind != Kind::Menu || !hwnd_) return;
+  HMENU menu = BuildMenu(index);
+  POINT at{TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_)};
+  ClientToScreen(hwnd_, &at);
+  // The menu closes on a click elsewhere only while its window is in front.
+  SetForegroundWindow(hwnd_);
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr));
+  PostMessageW(hwnd_, WM_NULL, 0, 0);
+  DestroyMenu(menu);
+  if (chosen < kFirstId) return;
+  const size_t row = chosen - kFirstId;
+  const std::wstring itemName = controls_[row].def.name;
+  Event event{EventKind::Click};
+  event.item = 1;
+  for (size_t i = 0; i < row; ++i)
+    if (itemName == controls_[i].def.name) ++event.item;
+  Fire(IndexOf(itemName), event);
 }
 
 void Form::Focus(const std::wstring& name) {

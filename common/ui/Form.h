@@ -67,6 +67,9 @@ class Form {
   void SetTag(const std::wstring& name, const std::wstring& tag);
   void StartTimer(const std::wstring& name, UINT milliseconds);
   void StopTimer(const std::wstring& name);
+  // Shows a menu of the table at a point of the client area and raises Click
+  // for the entry chosen (its number in its array as the event's item).
+  void PopupMenu(const std::wstring& name, int leftTwips, int topTwips);
 
   ListBox List(const std::wstring& name) const { return ListBox(Handle(name)); }
   ComboBox Combo(const std::wstring& name) const { return ComboBox(Handle(name)); }
@@ -105,6 +108,7 @@ class Form {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleControlMessage(const Hook& hook, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void HookControl(HWND hwnd, size_t index);
+  HMENU BuildMenu(size_t index) const;
   void OnCommand(WPARAM wParam, LPARAM lParam);
   LRESULT OnNotify(const NMHDR& header);
   void OnDpiChanged(UINT dpi, const RECT& suggested);

@@ -22,6 +22,11 @@ std::vector<ControlDef> Controls() {
       {L"BFertig",    Kind::Button,       L"Fe&rtig",    3000, 3240, 1320, 375,  Style::Default | Style::Disabled},
       {L"BAbbrechen", Kind::Button,       L"Abbre&chen", 4440, 3240, 1440, 375,  Style::Cancel},
       {L"Timer1",     Kind::Timer,        nullptr,       0,    0,    0,    0},
+      {L"mnuDemo",    Kind::Menu,         L"Demo",       0,    0,    0,    0},
+      {L"mnuFarben",  Kind::Menu,         L"Farben",     0,    0,    0,    0,    Style::None,      L"mnuDemo"},
+      {L"mnuFarbe",   Kind::MenuItem,     L"Rot",        0,    0,    0,    0,    Style::None,      L"mnuFarben"},
+      {L"mnuFarbe",   Kind::MenuItem,     L"Blau",       0,    0,    0,    0,    Style::None,      L"mnuFarben"},
+      {L"mnuLeeren",  Kind::MenuItem,     L"Leeren",     0,    0,    0,    0,    Style::None,      L"mnuDemo"},
   };
 }
 
@@ -48,7 +53,12 @@ DemoDialog::DemoDialog(std::wstring resultFile, Prompts& prompts)
   On(L"BAbbrechen", EventKind::Click, [](Event&) { EndProgram(3); });
   On(L"LHaken", EventKind::Change, [this](Event& e) { SetText(L"RStatus", L"Haken " + std::to_wstring(e.item)); });
   On(L"LNamen", EventKind::DoubleClick, [this](Event& e) { SetText(L"RStatus", List(L"LNamen").Item(e.item)); });
-  On(L"LNamen", EventKind::MouseUp, [this](Event& e) { SetTag(L"LNamen", std::to_wstring(e.button)); });
+  On(L"LNamen", EventKind::MouseUp, [this](Event& e) {
+    SetTag(L"LNamen", std::to_wstring(e.button));
+    if (e.button == 2) PopupMenu(L"mnuDemo", 120, 1575);
+  });
+  On(L"mnuFarbe", EventKind::Click, [this](Event& e) { SetText(L"RStatus", L"Farbe " + std::to_wstring(e.item)); });
+  On(L"mnuLeeren", EventKind::Click, [this](Event&) { SetText(L"RStatus", L""); });
   On(L"LNamen", EventKind::DropFiles, [this](Event& e) {
     for (const auto& file : e.files) List(L"LNamen").Add(file);
   });
