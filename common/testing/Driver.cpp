@@ -262,6 +262,68 @@ HWND WaitForMenus(DWORD processId, size_t count, DWORD timeoutMs) {
 
 }  // namespace
 
+namespace {
+
+struct PickerSearch {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK MatchPicker(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<PickerSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != search->processId || !IsWindowVisible(hwnd) || !IsSystemDialog(hwnd) ||
+      !FindWindowExW(hwnd, nullptr, WC_TREEVIEWW, nullptr))
+    return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+std::wstring TreeItemText(HWND tree, HTREEITEM handle) {
+  constexpr size_t kChars = 1024;
+  RemoteMemory memory(tree, sizeof(TVITEMW) + kChars * sizeof(wchar_t));
+  TVITEMW item{};
+  item.mask = TVIF_TEXT;
+  item.hItem = handle;
+  item.cchTextMax = kChars;
+  item.pszText = reinterpret_cast<wchar_t*>(memory.at(sizeof(TVITEMW)));
+  memory.Write(0, &item, sizeof item);
+  if (!SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(memory.at(0)))) return {};
+  std::wstring text(kChars, L'\0');
+  memory.Read(sizeof(TVITEMW), text.data(), text.size() * sizeof(wchar_t));
+  return text.c_str();
+}
+
+}  // namespace
+
+HWND WaitForFolderPicker(DWORD processId, DWORD timeoutMs) {
+  ULONGLONG end = GetTickCount64() + timeoutMs;
+  do {
+    PickerSearch search{processId, nullptr};
+    EnumWindows(MatchPicker, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(20);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+bool SelectFolder(HWND picker, const std::wstring& path) {
+  const size_t bytes = (path.size() + 1) * sizeof(wchar_t);
+  RemoteMemory memory(picker, bytes);
+  memory.Write(0, path.c_str(), bytes);
+  HWND tree = FindWindowExW(picker, nullptr, WC_TREEVIEWW, nullptr);
+  const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+  // A picker that has just opened may still be filling its tree.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    SendMessageW(picker, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(memory.at(0)));
+    auto selected = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    if (selected && TreeItemText(tree, selected) == name) return true;
+    Sleep(100);
+  }
+  return false;
+}
+
 bool ChooseMenuItem(DWORD processId, const std::vector<int>& path, DWORD timeoutMs) {
   HWND menu = nullptr;
   for (size_t level = 0; level < path.size(); ++level) {

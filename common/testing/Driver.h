@@ -61,6 +61,11 @@ void SetChecked(HWND checkList, int index, bool checked);
 // Picks an entry of the pop-up menu the process shows: its position on each
 // level, 0 for the first, through sub-menus. False when no menu opens.
 bool ChooseMenuItem(DWORD processId, const std::vector<int>& path, DWORD timeoutMs = 10000);
+// The folder picker the process shows: a system dialog with a folder tree.
+HWND WaitForFolderPicker(DWORD processId, DWORD timeoutMs = 10000);
+// Selects a folder in the picker's tree by its path (as the picker's own
+// BFFM_SETSELECTION does); false when the tree does not show it then.
+bool SelectFolder(HWND picker, const std::wstring& path);
 // Files dropped on a control, as Explorer drops them.
 void DropFiles(HWND control, const std::vector<std::wstring>& paths);
 

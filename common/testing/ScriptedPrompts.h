@@ -22,14 +22,16 @@ struct AskedInput {
 class ScriptedPrompts final : public Prompts {
  public:
   // Answers to give, in order. When they run out: IDOK, the empty text
-  // (Cancel) and no file (Cancel).
+  // (Cancel), no file (Cancel) and no folder (Cancel).
   std::deque<int> buttons;
   std::deque<std::wstring> inputs;
   std::deque<std::optional<std::wstring>> files;
+  std::deque<std::wstring> folders;
 
   std::vector<AskedMessage> messages;
   std::vector<AskedInput> inputPrompts;
   std::vector<OpenFileRequest> fileRequests;
+  std::vector<FolderRoot> folderRoots;
 
   int Message(HWND, const std::wstring& text, const std::wstring& title, UINT style) override {
     messages.push_back({text, title, style});
@@ -45,6 +47,11 @@ class ScriptedPrompts final : public Prompts {
   std::optional<std::wstring> OpenFile(HWND, const OpenFileRequest& request) override {
     fileRequests.push_back(request);
     return Next(files, std::optional<std::wstring>());
+  }
+
+  std::wstring BrowseFolder(const FolderRoot& root) override {
+    folderRoots.push_back(root);
+    return Next(folders, std::wstring());
   }
 
  private:

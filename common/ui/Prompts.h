@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "BrowseFolders2k.h"
+
 struct OpenFileRequest {
   std::wstring title;
   std::wstring filter;  // "Programme|*.exe|Alle Dateitypen|*.*"
@@ -28,6 +30,9 @@ class Prompts {
 
   // The open-file dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<std::wstring> OpenFile(HWND owner, const OpenFileRequest& request) = 0;
+
+  // The folder picker: the chosen folder, or the empty text when cancelled.
+  virtual std::wstring BrowseFolder(const FolderRoot& root) = 0;
 };
 
 // The platform's own dialogs.

@@ -38,6 +38,8 @@ class Win32Prompts final : public Prompts {
     if (!GetOpenFileNameW(&dialog)) return std::nullopt;
     return std::wstring(file.c_str());
   }
+
+  std::wstring BrowseFolder(const FolderRoot& root) override { return ::BrowseFolder(root); }
 };
 
 }  // namespace
