@@ -38,15 +38,23 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   return FALSE;
 }
 
-HWND Poll(DWORD processId, const std::wstring& text, Match match, DWORD timeoutMs) {
+// Asks `find` again until it gives a window or the time is up.
+template <typename Find>
+HWND WaitFor(DWORD timeoutMs, Find find) {
   ULONGLONG end = GetTickCount64() + timeoutMs;
   do {
-    WindowSearch search{processId, &text, match, nullptr};
-    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
+    if (HWND found = find()) return found;
     Sleep(20);
   } while (GetTickCount64() < end);
   return nullptr;
+}
+
+HWND Poll(DWORD processId, const std::wstring& text, Match match, DWORD timeoutMs) {
+  return WaitFor(timeoutMs, [&] {
+    WindowSearch search{processId, &text, match, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  });
 }
 
 struct ControlSearch {
@@ -250,19 +258,12 @@ BOOL CALLBACK CollectMenu(HWND hwnd, LPARAM param) {
 
 // One of the process's open menu windows once `count` of them are open.
 HWND WaitForMenus(DWORD processId, size_t count, DWORD timeoutMs) {
-  ULONGLONG end = GetTickCount64() + timeoutMs;
-  do {
+  return WaitFor(timeoutMs, [&]() -> HWND {
     MenuSearch search{processId, {}};
     EnumWindows(CollectMenu, reinterpret_cast<LPARAM>(&search));
-    if (search.found.size() >= count) return search.found.front();
-    Sleep(20);
-  } while (GetTickCount64() < end);
-  return nullptr;
+    return search.found.size() >= count ? search.found.front() : nullptr;
+  });
 }
-
-}  // namespace
-
-namespace {
 
 struct PickerSearch {
   DWORD processId;
@@ -298,14 +299,11 @@ std::wstring TreeItemText(HWND tree, HTREEITEM handle) {
 }  // namespace
 
 HWND WaitForFolderPicker(DWORD processId, DWORD timeoutMs) {
-  ULONGLONG end = GetTickCount64() + timeoutMs;
-  do {
+  return WaitFor(timeoutMs, [&] {
     PickerSearch search{processId, nullptr};
     EnumWindows(MatchPicker, reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
-    Sleep(20);
-  } while (GetTickCount64() < end);
-  return nullptr;
+    return search.found;
+  });
 }
 
 bool SelectFolder(HWND picker, const std::wstring& path) {
