@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -106,9 +107,12 @@ int wmain(int argc, wchar_t** argv) {
     programTimes.push_back(p);
   }
   double base = Median(baseTimes), prog = Median(programTimes);
+  // The program's file name and those of its arguments that are no paths.
   std::wstring name = argv[3];
   name.erase(0, name.find_last_of(L"\\/") + 1);
-  wprintf(L"%-24ls baseline %7.1f ms  program %7.1f ms  ratio %.2f  (%d runs)\n", name.c_str(), base, prog, prog / base,
+  for (int i = 4; i < argc; ++i)
+    if (!wcspbrk(argv[i], L"\\/:")) name += std::wstring(L" ") + argv[i];
+  wprintf(L"%-28ls baseline %7.1f ms  program %7.1f ms  ratio %.2f  (%d runs)\n", name.c_str(), base, prog, prog / base,
           runs);
   return 0;
 }

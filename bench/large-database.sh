@@ -29,6 +29,6 @@ large_database_bench() {
   local sample="$folder/Bericht.doc"
   echo "Bericht" > "$sample"
   wine "$bin/first_window.exe" "$runs" "$bin/bare_window.exe" "$bin/KALMIRO.EXE" "$(winepath -w "$sample")" </dev/null 2>&1 |
-    tr -d '\r' | sed 's/^KALMIRO.EXE \{13\}/KALMIRO.EXE (large db)  /'
+    tr -d '\r' | sed 's/^KALMIRO.EXE \{17\}/KALMIRO.EXE (large db)      /'
   rm -f "$database"
 }
