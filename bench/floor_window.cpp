@@ -9,13 +9,7 @@
 
 #include <string>
 
-static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(hwnd, message, wParam, lParam);
-}
+#include "BareWindow.h"
 
 static HWND Child(HWND parent, DWORD exStyle, const wchar_t* windowClass, DWORD style, int x, int y, int w, int h) {
   return CreateWindowExW(exStyle, windowClass, L"Text", WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, nullptr,
@@ -26,15 +20,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   const std::wstring controls = commandLine ? commandLine : L"";
   INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&common);
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = L"FloorWindow";
-  RegisterClassW(&wc);
-  HWND hwnd = CreateWindowW(L"FloorWindow", L"Floor", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 400, 300,
-                            nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateBareWindow(instance, L"FloorWindow");
   if (controls == L"controls") {
     Child(hwnd, WS_EX_CLIENTEDGE, L"LISTBOX", WS_VSCROLL | LBS_SORT | LBS_NOTIFY, 10, 10, 200, 150);
     for (int i = 0; i < 4; ++i) Child(hwnd, 0, L"STATIC", SS_LEFT, 220, 10 + 25 * i, 150, 20);
@@ -44,11 +30,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
     ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     Child(hwnd, 0, L"COMBOBOX", CBS_DROPDOWN | WS_VSCROLL, 220, 10, 150, 200);
   }
-  ShowWindow(hwnd, show);
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  return RunBareWindow(hwnd, show);
 }
