@@ -1,11 +1,10 @@
 // KALMIRO.EXE: opens the files sent from Explorer with a program the user picks.
 #include <windows.h>
 
-#include "CommandLine.h"
-#include "RootWindow.h"
+#include "base/ArgumentText.h"
+#include "forms/RootWindow.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   RootWindow root(ArgumentText(GetCommandLineW()));
-  root.Run();
-  return 0;
+  return root.Run();
 }

@@ -1,4 +1,4 @@
-#include "Driver.h"
+#include "testing/Driver.h"
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -38,23 +38,14 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   return FALSE;
 }
 
-// Asks `find` again until it gives a window or the time is up.
-template <typename Find>
-HWND WaitFor(DWORD timeoutMs, Find find) {
-  ULONGLONG end = GetTickCount64() + timeoutMs;
-  do {
-    if (HWND found = find()) return found;
-    Sleep(20);
-  } while (GetTickCount64() < end);
-  return nullptr;
+HWND FindWindowOf(DWORD processId, const std::wstring& text, Match match) {
+  WindowSearch search{processId, &text, match, nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 HWND Poll(DWORD processId, const std::wstring& text, Match match, DWORD timeoutMs) {
-  return WaitFor(timeoutMs, [&] {
-    WindowSearch search{processId, &text, match, nullptr};
-    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-  });
+  return WaitUntil([&] { return FindWindowOf(processId, text, match); }, timeoutMs);
 }
 
 struct ControlSearch {
@@ -166,12 +157,7 @@ HWND WaitForForm(DWORD processId, const std::wstring& formName, DWORD timeoutMs)
 }
 
 bool WaitUntilGone(DWORD processId, const std::wstring& title, DWORD timeoutMs) {
-  ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (Poll(processId, title, Match::Title, 0)) {
-    if (GetTickCount64() > end) return false;
-    Sleep(20);
-  }
-  return true;
+  return WaitUntil([&] { return FindWindowOf(processId, title, Match::Title) == nullptr; }, timeoutMs);
 }
 
 HWND FindControl(HWND window, const std::wstring& name) {
@@ -199,8 +185,12 @@ HWND FocusOf(HWND window) {
 }
 
 HWND WaitForFocus(HWND window, HWND expected) {
-  for (int i = 0; i < 100 && FocusOf(window) != expected; ++i) Sleep(20);
+  WaitUntil([&] { return FocusOf(window) == expected; }, 2000);
   return FocusOf(window);
+}
+
+bool WaitForText(HWND control, const std::wstring& expected, DWORD timeoutMs) {
+  return WaitUntil([&] { return Text(control) == expected; }, timeoutMs);
 }
 
 void Click(HWND control) { PostMessageW(control, BM_CLICK, 0, 0); }
@@ -258,11 +248,11 @@ BOOL CALLBACK CollectMenu(HWND hwnd, LPARAM param) {
 
 // One of the process's open menu windows once `count` of them are open.
 HWND WaitForMenus(DWORD processId, size_t count, DWORD timeoutMs) {
-  return WaitFor(timeoutMs, [&]() -> HWND {
+  return WaitUntil([&]() -> HWND {
     MenuSearch search{processId, {}};
     EnumWindows(CollectMenu, reinterpret_cast<LPARAM>(&search));
     return search.found.size() >= count ? search.found.front() : nullptr;
-  });
+  }, timeoutMs);
 }
 
 struct PickerSearch {
@@ -299,11 +289,11 @@ std::wstring TreeItemText(HWND tree, HTREEITEM handle) {
 }  // namespace
 
 HWND WaitForFolderPicker(DWORD processId, DWORD timeoutMs) {
-  return WaitFor(timeoutMs, [&] {
+  return WaitUntil([&] {
     PickerSearch search{processId, nullptr};
     EnumWindows(MatchPicker, reinterpret_cast<LPARAM>(&search));
     return search.found;
-  });
+  }, timeoutMs);
 }
 
 bool SelectFolder(HWND picker, const std::wstring& path) {
@@ -313,13 +303,11 @@ bool SelectFolder(HWND picker, const std::wstring& path) {
   HWND tree = FindWindowExW(picker, nullptr, WC_TREEVIEWW, nullptr);
   const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
   // A picker that has just opened may still be filling its tree.
-  for (int attempt = 0; attempt < 50; ++attempt) {
+  return WaitUntil([&] {
     SendMessageW(picker, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(memory.at(0)));
     auto selected = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-    if (selected && TreeItemText(tree, selected) == name) return true;
-    Sleep(100);
-  }
-  return false;
+    return selected && TreeItemText(tree, selected) == name;
+  });
 }
 
 bool ChooseMenuItem(DWORD processId, const std::vector<int>& path, DWORD timeoutMs) {
@@ -486,7 +474,7 @@ UINT MessageBoxIcon(HWND box) {
     if (SendMessageW(child, STM_GETICON, 0, 0)) iconControl = child;
   if (!iconControl) return 0;
   const int size = GetSystemMetrics(SM_CXICON);
-  for (int attempt = 0; attempt < 40; ++attempt) {
+  const UINT style = WaitUntil([&]() -> UINT {
     RECT rect;
     GetWindowRect(iconControl, &rect);
     Pixels shown(size, size);
@@ -496,9 +484,9 @@ UINT MessageBoxIcon(HWND box) {
       candidate.DrawIconOn(LoadIconW(nullptr, k.id), shown.at(0));
       if (candidate.Differences(shown) < size * size / 20) return k.style;
     }
-    Sleep(50);
-  }
-  return MB_USERICON;
+    return 0;
+  }, 2000);
+  return style ? style : MB_USERICON;
 }
 
 void PressButton(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }

@@ -29,6 +29,20 @@ class Program {
 // The folder of the running test program, with a trailing backslash.
 std::wstring ProgramFolder();
 
+// Asks `check` every 20 ms until its answer counts as found (true, or a
+// window) or the time is up, and gives the last answer. Every wait of the
+// driver and its tests is this one: the driven program works on posted input
+// at its own pace.
+template <typename Check>
+auto WaitUntil(Check check, DWORD timeoutMs = 5000) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  for (;;) {
+    auto answer = check();
+    if (answer || GetTickCount64() >= end) return answer;
+    Sleep(20);
+  }
+}
+
 // A visible top-level window of the process with exactly this title.
 HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD timeoutMs = 15000);
 // The same, only message boxes (and other system dialogs).
@@ -47,6 +61,8 @@ HWND FocusOf(HWND window);
 // The control with the focus once it is `expected`, or whatever has it after
 // two seconds.
 HWND WaitForFocus(HWND window, HWND expected);
+// True once the control shows the text.
+bool WaitForText(HWND control, const std::wstring& expected, DWORD timeoutMs = 5000);
 
 // Actions. Clicks are posted, so a click that opens a modal dialog returns.
 void Click(HWND control);

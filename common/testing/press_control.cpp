@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Driver.h"
+#include "testing/Driver.h"
 
 namespace {
 
@@ -25,14 +25,12 @@ BOOL CALLBACK MatchTitle(HWND hwnd, LPARAM param) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 3) return 2;
-  for (int i = 0; i < 300; ++i) {
+  HWND control = driver::WaitUntil([&]() -> HWND {
     Search search{argv[1], nullptr};
     EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
-    if (HWND control = search.found ? driver::FindControl(search.found, argv[2]) : nullptr) {
-      driver::Click(control);
-      return 0;
-    }
-    Sleep(50);
-  }
-  return 1;
+    return search.found ? driver::FindControl(search.found, argv[2]) : nullptr;
+  }, 15000);
+  if (!control) return 1;
+  driver::Click(control);
+  return 0;
 }

@@ -2,6 +2,7 @@
 // A dialog declared as data: the form and a table of its controls, in tab
 // order, with positions in twips relative to their container (the form or a
 // frame), as the layout tables of the dialogs read.
+#include "ui/WindowLayer.h"
 
 enum class Kind {
   Label,        // static text; '&' marks the mnemonic of the next control

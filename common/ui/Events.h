@@ -1,5 +1,7 @@
 #pragma once
 // What a control reports to its handlers.
+#include "ui/WindowLayer.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,3 +29,6 @@ struct Event {
 };
 
 using Handler = std::function<void(Event&)>;
+
+// "Click", "Change", ...: the event as reports name it.
+const wchar_t* EventName(EventKind kind);

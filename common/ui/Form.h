@@ -1,12 +1,16 @@
 #pragma once
 // A dialog window made from its table (ControlTable.h). A tool's dialog derives
 // from Form, attaches its handlers by control name in its constructor and
-// fills itself in Load().
+// fills itself in Load(). A name the table does not hold is a mistake that
+// the form reports at once (Diagnostics.h).
+#include "ui/WindowLayer.h"
+
 #include <windows.h>
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,8 @@
 #include "ui/Events.h"
 #include "ui/ListControls.h"
 #include "ui/Prompts.h"
+
+class FormFonts;
 
 class Form {
  public:
@@ -23,10 +29,11 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   // The program's main window: creates and loads the form, shows it (centred
-  // unless Load placed it) and returns when it has been closed.
-  void Run();
+  // unless Load placed it) and returns when it has been closed or the
+  // program ends; the program's exit code.
+  int Run();
   // Creates, loads and shows the form over `owner`, which stays disabled
-  // until the form is closed; returns then.
+  // until the form is closed; returns then, or when the program ends.
   void ShowModal(HWND owner);
   void ShowModal(Form& owner) { ShowModal(owner.hwnd()); }
   // Creates and loads the form without showing it (for a caller that works
@@ -34,8 +41,12 @@ class Form {
   void LoadHidden(HWND owner = nullptr);
   // Unloads the form: the window goes and its Run or ShowModal returns.
   void Close();
-  // Ends the process at once, wherever it is called from.
-  [[noreturn]] static void EndProgram(int exitCode = 0);
+  // Ends the program: every form's message loop returns, no handler runs
+  // any more, and Run gives the code to wWinMain, so that destructors run.
+  // The handler that calls it returns right after.
+  static void EndProgram(int exitCode = 0);
+  // The code EndProgram was called with; nothing while the program goes on.
+  static std::optional<int> EndRequested();
   // Lets the window events that are waiting run, then returns.
   static void DoEvents();
 
@@ -101,40 +112,51 @@ class Form {
     size_t index;
     WNDPROC original;
   };
-  struct Fonts;
 
+  // Life of the window (Form.cpp).
+  void Create(HWND owner);
+  void CreateControl(size_t index);
+  void LayOut();
+  SIZE OuterSize(DWORD style, DWORD exStyle) const;
+  RECT TwipsRect(size_t index) const;
+  RECT PixelRect(size_t index) const;
+  void Dress(size_t index);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
+  void ShowAndWait();
+
+  // Window messages to events (FormEvents.cpp).
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleControlMessage(const Hook& hook, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void HookControl(HWND hwnd, size_t index);
-  HMENU BuildMenu(size_t index) const;
   void OnCommand(WPARAM wParam, LPARAM lParam);
   LRESULT OnNotify(const NMHDR& header);
-  void OnDpiChanged(UINT dpi, const RECT& suggested);
-
-  void Create(HWND owner);
-  void CreateControl(size_t index);
-  void LayOut();
-  SIZE OuterSize(DWORD style, DWORD exStyle) const;
-  RECT PixelRect(size_t index) const;
-  void Dress(size_t index);
-  void ShowAndWait();
   void Fire(size_t index, Event& event);
   void Fire(size_t index, EventKind kind, int item = -1);
-  size_t IndexOf(const std::wstring& name) const;
+  int IndexOfButton(unsigned style) const;
+
+  // Menus (FormMenus.cpp).
+  HMENU BuildMenu(size_t index) const;
+
+  // Controls by name (FormControls.cpp). Require reports a name that the
+  // table does not hold and gives kUnknown.
+  size_t Require(const std::wstring& name) const;
   const Control* Find(const std::wstring& name) const;
   Control* Find(const std::wstring& name);
+  std::wstring NameAt(size_t index) const;
   std::vector<size_t> WithContents(size_t index) const;
-  RECT TwipsRect(size_t index) const;
-  int IndexOfKind(unsigned style) const;
+
+  static constexpr size_t kFormIndex = static_cast<size_t>(-1);
+  static constexpr size_t kUnknown = static_cast<size_t>(-2);
+  static constexpr int kFirstId = 100;
 
   FormDef def_;
   std::vector<Control> controls_;
   std::deque<Hook> hooks_;  // a deque keeps their addresses
   Prompts& prompts_;
   std::map<std::pair<size_t, EventKind>, Handler> handlers_;
-  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<FormFonts> fonts_;
   HWND hwnd_ = nullptr;
   HWND owner_ = nullptr;
   HWND lastFocus_ = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/WindowLayer.h"
+
 #include <string>
 
 #include "ui/Form.h"

@@ -1,5 +1,7 @@
 #pragma once
 // Forms are laid out in twips (1/1440 inch); the screen works in pixels.
+#include "ui/WindowLayer.h"
+
 #include <windows.h>
 
 inline int TwipsToPixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }

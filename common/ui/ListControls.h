@@ -1,5 +1,7 @@
 #pragma once
 // Thin views of the list controls of a form, by window handle.
+#include "ui/WindowLayer.h"
+
 #include <windows.h>
 
 #include <string>

@@ -1,12 +1,14 @@
 #pragma once
 // The one seam through which the tools ask the user: the real programs show
 // the platform's dialogs, logic tests answer them from a script.
+#include "ui/WindowLayer.h"
+
 #include <windows.h>
 
 #include <optional>
 #include <string>
 
-#include "BrowseFolders2k.h"
+#include "ui/BrowseFolders2k.h"
 
 struct OpenFileRequest {
   std::wstring title;

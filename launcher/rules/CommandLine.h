@@ -3,10 +3,6 @@
 #include <string>
 #include <string_view>
 
-// The argument text of a process command line: what follows the program
-// path (quoted or up to the first blank) and the blanks after it, unchanged.
-std::wstring ArgumentText(std::wstring_view fullCommandLine);
-
 // The three characters that end the text, or the three before a closing
 // double quote. With several files this is the type of the last one; types
 // of another length give whatever three characters end the text ("peg" for

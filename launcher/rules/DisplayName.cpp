@@ -1,6 +1,6 @@
-#include "DisplayName.h"
+#include "rules/DisplayName.h"
 
-#include "TextCase.h"
+#include "base/TextCase.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "LaunchRules.h"
+#include "rules/LaunchRules.h"
 
-#include "TextCase.h"
+#include "base/TextCase.h"
 
 std::optional<std::wstring> UpdatedLink(std::wstring_view oldValue, std::wstring_view fileName) {
   if (oldValue.empty()) return UpperCase(fileName);

@@ -20,8 +20,9 @@ std::wstring QuotedSentFiles(std::wstring_view sent);
 std::wstring LaunchCommandLine(std::wstring_view programPath, std::wstring_view quotedSent);
 
 // Favourite slots 10 to 99; index 0 holds slot 10.
-using FavouriteSlots = std::array<std::wstring, 90>;
 inline constexpr int kFirstFavouriteSlot = 10;
+inline constexpr int kFavouriteSlotCount = 90;
+using FavouriteSlots = std::array<std::wstring, kFavouriteSlotCount>;
 
 // The slot to write the program's file name to: the first empty one. Nothing
 // when a slot before it already holds the name, or when every slot is taken.

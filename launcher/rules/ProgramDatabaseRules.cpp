@@ -1,8 +1,6 @@
-#include "ProgramDatabaseRules.h"
+#include "rules/ProgramDatabaseRules.h"
 
-#include "TextCase.h"
-
-std::wstring CutAtNul(std::wstring_view text) { return std::wstring(text.substr(0, text.find(L'\0'))); }
+#include "base/TextCase.h"
 
 bool IsNeverTakenFromOpenWith(std::wstring_view fileName) { return UpperCase(fileName) == L"SALOPEN.EXE"; }
 

@@ -5,9 +5,6 @@
 #include <string_view>
 #include <vector>
 
-// The text before the first NUL character; registry values may carry one.
-std::wstring CutAtNul(std::wstring_view text);
-
 // SALOPEN.EXE, in any case, is never taken over from the Open-With list.
 bool IsNeverTakenFromOpenWith(std::wstring_view fileName);
 

@@ -1,6 +1,6 @@
-#include "ProgramEntry.h"
+#include "rules/ProgramEntry.h"
 
-#include "TextCase.h"
+#include "base/TextCase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RenameTexts.h"
+#include "rules/RenameTexts.h"
 
 std::wstring RenameQuestion(std::wstring_view displayName, std::wstring_view path) {
   return L"Möchten Sie für " + std::wstring(displayName) + L" eine individuelle Bezeichnung verwenden ? \n \n" +

@@ -1,4 +1,4 @@
-#include "SleepClock.h"
+#include "rules/SleepClock.h"
 
 bool SleepIsOver(double& startSecondOfDay, double nowSecondOfDay, double seconds) {
   constexpr double kSecondsPerDay = 86400;

@@ -1,4 +1,4 @@
-#include "DisplayName.h"
+#include "rules/DisplayName.h"
 
 #include <gtest/gtest.h>
 

@@ -4,45 +4,39 @@
 
 #include <algorithm>
 
-#include "FileBytes.h"
 #include "LauncherSetup.h"
-#include "RegistryPaths.h"
-#include "TextCase.h"
+#include "base/TextCase.h"
+#include "store/StoreNames.h"
+#include "testing/CommandRecording.h"
+#include "testing/FileBytes.h"
+#include "testing/ProgramTest.h"
 
 using namespace driver;
 
 namespace {
 
-class KalmiroEndToEnd : public ::testing::Test {
+class KalmiroEndToEnd : public ProgramTest {
  protected:
   TempFolder appData;
   TempFolder files;
   ShellFolderRedirect redirect{L"Local AppData", appData.path()};
   RegistryCleanup registry;
   const std::wstring database = appData / L"KALMIRO.DAT";
-  const std::wstring kalmiro = ProgramFolder() + L"KALMIRO.EXE";
 
+  // Starts the launcher and waits for its main window.
+  HWND StartKalmiro(const std::wstring& sent) { return Start(L"KALMIRO.EXE", sent, L"Kalmiro"); }
   std::wstring Stored(const std::wstring& section, const std::wstring& key) {
     return StoredValue(database, section, key);
   }
 };
 
-std::wstring WaitForFileText(const std::wstring& path) {
-  for (int i = 0; i < 250; ++i) {
-    std::string bytes = ReadFileBytes(path);
-    if (!bytes.empty()) return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2);
-    Sleep(20);
-  }
-  return L"";
-}
 
 }  // namespace
 
 TEST_F(KalmiroEndToEnd, DoubleClickStartsTheProgramWithTheSentFilesAndRecordsIt) {
   const std::wstring recorder = LowerCase(CopyProgram(files, L"command_recorder.exe", L"rekorder.exe"));
   const std::wstring product = CopyProgram(files, L"fixture_versioned_de.EXE", L"prod.exe");
-  const std::wstring received = files / L"received.txt";
-  SetEnvironmentVariableW(L"RECORDED_COMMAND_LINE", received.c_str());
+  const CommandRecording recording(files / L"received.txt");
 
   WriteIniString(database, L"Data", L"REKORDER.EXE", recorder);
   WriteIniString(database, L"Link", L"qxz", L"REKORDER.EXE");
@@ -54,8 +48,7 @@ TEST_F(KalmiroEndToEnd, DoubleClickStartsTheProgramWithTheSentFilesAndRecordsIt)
   SetRegText(HKEY_CURRENT_USER, OpenWithListKey(L"qxz"), L"MRUList", L"a");
 
   const std::wstring sent = L"\"" + (files / L"Notiz eins.txt") + L"\" \"" + (files / L"Brief.qxz") + L"\"";
-  Program launcher(kalmiro, sent);
-  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  StartKalmiro(sent);
   ASSERT_NE(window, nullptr);
   HWND list = FindControl(window, L"LPrograms");
   const std::vector<std::wstring> items = ListItems(list);
@@ -65,9 +58,9 @@ TEST_F(KalmiroEndToEnd, DoubleClickStartsTheProgramWithTheSentFilesAndRecordsIt)
   ASSERT_NE(recorderLine, items.end());
 
   DoubleClickLine(list, static_cast<int>(recorderLine - items.begin()));
-  EXPECT_EQ(launcher.WaitForExit(), 0);
+  EXPECT_EQ(WaitForExit(), 0);
 
-  EXPECT_EQ(WaitForFileText(received), L"\"" + recorder + L"\" " + sent);
+  EXPECT_EQ(recording.Wait(), L"\"" + recorder + L"\" " + sent);
   EXPECT_EQ(RegText(HKEY_CURRENT_USER, OpenWithListKey(L"qxz"), L"b"), L"rekorder.exe");
   EXPECT_EQ(RegText(HKEY_CURRENT_USER, OpenWithListKey(L"qxz"), L"MRUList"), L"ba");
   EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, AppPathsKey(L"rekorder.exe"), L""), recorder);
@@ -79,68 +72,65 @@ TEST_F(KalmiroEndToEnd, DoubleClickStartsTheProgramWithTheSentFilesAndRecordsIt)
 TEST_F(KalmiroEndToEnd, CancelEndsAtOnceAndTheTitleBarCloseSavesThePosition) {
   const std::wstring sent = files / L"Brief.qxy";
   {
-    Program launcher(kalmiro, sent);
-    HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+    StartKalmiro(sent);
     ASSERT_NE(window, nullptr);
     Click(FindControl(window, L"BAbbrechen"));
-    EXPECT_EQ(launcher.WaitForExit(), 0);
+    EXPECT_EQ(WaitForExit(), 0);
     EXPECT_EQ(Stored(L"System", L"Left"), L"<missing>");
   }
   WriteIniString(database, L"System", L"Left", L"1500");
   WriteIniString(database, L"System", L"Top", L"900");
-  Program launcher(kalmiro, sent);
-  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  StartKalmiro(sent);
   ASSERT_NE(window, nullptr);
   PostMessageW(window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(launcher.WaitForExit(), 0);
+  EXPECT_EQ(WaitForExit(), 0);
   EXPECT_NEAR(std::stoi(Stored(L"System", L"Left")), 1500, 15);
   EXPECT_NEAR(std::stoi(Stored(L"System", L"Top")), 900, 15);
 }
 
 TEST_F(KalmiroEndToEnd, SystemFileWarningCanBeTurnedOffForTheType) {
   const std::wstring sent = L"\"" + (files / L"Werkzeug.exe") + L"\"";
-  Program launcher(kalmiro, sent);
-  HWND warning = WaitForForm(launcher.id(), L"Warnung");
+  Start(L"KALMIRO.EXE", sent, L"");
+  HWND warning = WaitForForm(id(), L"Warnung");
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(Text(warning), L" Kalmiro");
   Click(FindControl(warning, L"BWarnung"));
-  for (int i = 0; i < 100 && !IsChecked(FindControl(warning, L"BWarnung")); ++i) Sleep(20);
+  WaitUntil([&] { return IsChecked(FindControl(warning, L"BWarnung")); });
   Click(FindControl(warning, L"BReady"));
-  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  window = WaitForWindow(id(), L"Kalmiro");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Stored(L"System", L"exe"), L"1");
 
   Click(FindControl(window, L"BAbbrechen"));
-  EXPECT_EQ(launcher.WaitForExit(), 0);
-  Program again(kalmiro, sent);
-  EXPECT_NE(WaitForWindow(again.id(), L"Kalmiro"), nullptr);
-  EXPECT_EQ(WaitForForm(again.id(), L"Warnung", 500), nullptr);
+  EXPECT_EQ(WaitForExit(), 0);
+  Start(L"KALMIRO.EXE", sent, L"");
+  EXPECT_NE(WaitForWindow(id(), L"Kalmiro"), nullptr);
+  EXPECT_EQ(WaitForForm(id(), L"Warnung", 500), nullptr);
 }
 
 TEST_F(KalmiroEndToEnd, OptionsOpenModallyAndShowTheFavourites) {
   const std::wstring favourite = LowerCase(CopyProgram(files, L"fixture_unversioned.exe", L"lieblings.exe"));
   WriteIniString(database, L"Data", L"LIEBLINGS.EXE", favourite);
   WriteIniString(database, L"Favoriten", L"10", L"lieblings.exe");
-  Program launcher(kalmiro, files / L"Brief.qxw");
-  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  StartKalmiro(files / L"Brief.qxw");
   ASSERT_NE(window, nullptr);
 
   Click(FindControl(window, L"BErweitert"));
-  HWND options = WaitForWindow(launcher.id(), L" Info ... Kalmiro");
+  HWND options = WaitForWindow(id(), L" Info ... Kalmiro");
   ASSERT_NE(options, nullptr);
   EXPECT_FALSE(IsEnabled(window));
   EXPECT_EQ(Text(FindControl(options, L"RName")), L"Kalmiro 1.06 Build 400");
   Click(FindControl(options, L"BFavoriten"));
-  HWND box = WaitForMessageBox(launcher.id(), L"  Info ... Kalmiro");
+  HWND box = WaitForMessageBox(id(), L"  Info ... Kalmiro");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONINFORMATION));
   PressButton(box, IDOK);
   HWND favourites = FindControl(options, L"LPrograms");
-  for (int i = 0; i < 100 && !IsVisible(favourites); ++i) Sleep(20);
+  WaitUntil([&] { return IsVisible(favourites); });
   EXPECT_EQ(ListItems(favourites), std::vector<std::wstring>{L"lieblings\t" + favourite + L"\tlieblings.exe"});
 
   Click(FindControl(options, L"BReady"));
-  EXPECT_TRUE(WaitUntilGone(launcher.id(), L" Info ... Kalmiro"));
+  EXPECT_TRUE(WaitUntilGone(id(), L" Info ... Kalmiro"));
   HWND list = FindControl(window, L"LPrograms");
   EXPECT_EQ(WaitForFocus(window, list), list);
   EXPECT_EQ(Stored(L"System", L"AppPath"), L"0");
@@ -154,16 +144,15 @@ TEST_F(KalmiroEndToEnd, AProgramThatCannotStartIsReportedWithItsPath) {
   WriteIniString(database, L"System", L"AppPath", L"1");
   WriteIniString(database, L"System", L"FileExts", L"1");
 
-  Program launcher(kalmiro, files / L"Brief.qxv");
-  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  StartKalmiro(files / L"Brief.qxv");
   ASSERT_NE(window, nullptr);
   Click(FindControl(window, L"BReady"));
-  HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+  HWND box = WaitForMessageBox(id(), L" Kalmiro");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(MessageBoxText(box), broken);
   EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONERROR));
   PressButton(box, IDOK);
-  EXPECT_EQ(launcher.WaitForExit(), 0);
+  EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(Stored(L"Data", L"KAPUTT.EXE"), broken);
 }
 
@@ -173,8 +162,8 @@ TEST_F(KalmiroEndToEnd, OnWindows98TheWarningIsConfirmedOnce) {
   SetRegText(HKEY_CURRENT_USER, appDefaults, L"Version", L"win98");
   const std::wstring sent = files / L"Brief.qxu";
   {
-    Program launcher(kalmiro, sent);
-    HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+    Start(L"KALMIRO.EXE", sent, L"");
+    HWND box = WaitForMessageBox(id(), L" Kalmiro");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box),
               L"Diese Anwendung ist nicht vollständig kompatibel mit ihrem Betriebssystem.  \n"
@@ -182,23 +171,23 @@ TEST_F(KalmiroEndToEnd, OnWindows98TheWarningIsConfirmedOnce) {
               L"Deshalb werden nicht alle Funktionen vollständig funktionsfähig sein.");
     EXPECT_EQ(MessageBoxIcon(box), static_cast<UINT>(MB_ICONWARNING));
     PressButton(box, IDCANCEL);
-    EXPECT_EQ(launcher.WaitForExit(), 0);
+    EXPECT_EQ(WaitForExit(), 0);
     EXPECT_EQ(Stored(L"System", L"XXX"), L"<missing>");
   }
   {
-    Program launcher(kalmiro, sent);
-    HWND box = WaitForMessageBox(launcher.id(), L" Kalmiro");
+    Start(L"KALMIRO.EXE", sent, L"");
+    HWND box = WaitForMessageBox(id(), L" Kalmiro");
     ASSERT_NE(box, nullptr);
     PressButton(box, IDOK);
-    HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+    window = WaitForWindow(id(), L"Kalmiro");
     ASSERT_NE(window, nullptr);
     for (const wchar_t* key : {L"XXX", L"AppPath", L"FileExts"}) EXPECT_EQ(Stored(L"System", key), L"1") << key;
     Click(FindControl(window, L"BAbbrechen"));
-    EXPECT_EQ(launcher.WaitForExit(), 0);
+    EXPECT_EQ(WaitForExit(), 0);
   }
-  Program launcher(kalmiro, sent);
-  EXPECT_NE(WaitForWindow(launcher.id(), L"Kalmiro"), nullptr);
-  EXPECT_EQ(WaitForMessageBox(launcher.id(), L" Kalmiro", 500), nullptr);
+  Start(L"KALMIRO.EXE", sent, L"");
+  EXPECT_NE(WaitForWindow(id(), L"Kalmiro"), nullptr);
+  EXPECT_EQ(WaitForMessageBox(id(), L" Kalmiro", 500), nullptr);
 }
 
 TEST_F(KalmiroEndToEnd, OddCommandLinesStartCleanly) {
@@ -211,23 +200,21 @@ TEST_F(KalmiroEndToEnd, OddCommandLinesStartCleanly) {
       L"\"C:\\" + std::wstring(31900, L'a') + L".txt\"",
   };
   for (const auto& commandLine : commandLines) {
-    Program launcher(kalmiro, commandLine);
-    HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+    StartKalmiro(commandLine);
     ASSERT_NE(window, nullptr) << commandLine.substr(0, 40);
     EXPECT_TRUE(IsVisible(FindControl(window, L"LPrograms")));
     PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(launcher.WaitForExit(), 0) << commandLine.substr(0, 40);
+    EXPECT_EQ(WaitForExit(), 0) << commandLine.substr(0, 40);
   }
 }
 
 TEST_F(KalmiroEndToEnd, AnUnreadableDatabaseStartsWithAnEmptyList) {
   CreateDirectoryW(database.c_str(), nullptr);  // a folder where the file should be
-  Program launcher(kalmiro, files / L"Brief.qxy");
-  HWND window = WaitForWindow(launcher.id(), L"Kalmiro");
+  StartKalmiro(files / L"Brief.qxy");
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(ListItems(FindControl(window, L"LPrograms")).empty());
   EXPECT_FALSE(IsEnabled(FindControl(window, L"BReady")));
   PostMessageW(window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(launcher.WaitForExit(), 0);
+  EXPECT_EQ(WaitForExit(), 0);
   RemoveDirectoryW(database.c_str());
 }

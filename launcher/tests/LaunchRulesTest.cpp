@@ -1,4 +1,4 @@
-#include "LaunchRules.h"
+#include "rules/LaunchRules.h"
 
 #include <gtest/gtest.h>
 

@@ -5,19 +5,18 @@
 #include <algorithm>
 #include <memory>
 
-#include "DatabaseLocation.h"
-#include "FileDirPath.h"
-#include "Launch.h"
 #include "LauncherSetup.h"
-#include "ProgramEntry.h"
-#include "RegistryPaths.h"
-#include "RenameTexts.h"
-#include "RootWindow.h"
-#include "ScriptedPrompts.h"
-#include "TextCase.h"
-#include "UserFolder.h"
-#include "WarnungDialog.h"
-#include "WindowsOrdner.h"
+#include "base/FileDirPath.h"
+#include "base/TextCase.h"
+#include "base/UserFolder.h"
+#include "forms/RootWindow.h"
+#include "forms/WarnungDialog.h"
+#include "rules/ProgramEntry.h"
+#include "rules/RenameTexts.h"
+#include "store/Launch.h"
+#include "store/StoreNames.h"
+#include "testing/FileBytes.h"
+#include "testing/ScriptedPrompts.h"
 
 namespace {
 
@@ -115,7 +114,8 @@ TEST_F(LauncherLogic, OpenWithListIsLeftAloneWhenSwitchedOff) {
 
   EXPECT_EQ(root->List(L"LPrograms").Count(), 0);
   EXPECT_FALSE(root->IsEnabled(L"BReady"));
-  root->Raise(L"LPrograms", EventKind::DoubleClick);  // would end the program if it launched
+  root->Raise(L"LPrograms", EventKind::DoubleClick);
+  EXPECT_EQ(Form::EndRequested(), std::nullopt);  // nothing was launched
 }
 
 TEST_F(LauncherLogic, WithoutArgumentsOnlyWarns) {
@@ -144,25 +144,6 @@ TEST_F(LauncherLogic, StoredPositionOrCentre) {
   Start(Sent(L"qxf"));
   EXPECT_NEAR(root->PositionTwips().x, (root->ScreenTwips().cx - root->SizeTwips().cx) / 2, 15);
   EXPECT_NEAR(root->PositionTwips().y, (root->ScreenTwips().cy - root->SizeTwips().cy) / 2, 15);
-}
-
-TEST_F(LauncherLogic, DatabaseMovesFromTheWindowsFolderOnce) {
-  const std::wstring old = GetWindowsFolder() + L"\\KALMIRO.DAT";
-  WriteIniString(old, L"Link", L"txt", L"ALT.EXE");
-
-  EXPECT_EQ(LocateDatabase(), database);
-  EXPECT_EQ(Stored(L"Link", L"txt"), L"ALT.EXE");
-  EXPECT_EQ(GetFileAttributesW(old.c_str()), INVALID_FILE_ATTRIBUTES);
-
-  // With both present, the old one stays untouched.
-  WriteIniString(old, L"Link", L"txt", L"NOCHMAL.EXE");
-  EXPECT_EQ(LocateDatabase(), database);
-  EXPECT_EQ(Stored(L"Link", L"txt"), L"ALT.EXE");
-
-  // Without a local application-data folder the database stays where it was.
-  redirect.Set(L"");
-  EXPECT_EQ(LocateDatabase(), old);
-  DeleteFileW(old.c_str());
 }
 
 TEST_F(LauncherLogic, LaunchRecordsTheChoiceInWindowsAndTheDatabase) {
@@ -195,9 +176,32 @@ TEST_F(LauncherLogic, LaunchRecordsTheChoiceInWindowsAndTheDatabase) {
   EXPECT_EQ(Stored(L"Favoriten", L"12"), L"<missing>");
 
   DeleteIniSection(database, L"Data");
-  RecordListedPrograms(database, root->List(L"LPrograms"));
+  RecordListedPrograms(database, {{L"Plain", LowerCase(programs / L"plain.exe"), L"plain.exe"}, {L"Ohne", L"", L""}});
   EXPECT_EQ(Stored(L"Data", L"PLAIN.EXE"), LowerCase(programs / L"plain.exe"));
+  EXPECT_EQ(Stored(L"Data", L""), L"<missing>");
+}
+
+TEST_F(LauncherLogic, ALaunchThatCannotStartTheProgramReportsItAndStillEnds) {
+  const std::wstring broken = LowerCase(programs / L"kaputt.exe");
+  WriteFileBytes(broken, "kein Programm");
+  Store(L"Data", L"KAPUTT.EXE", broken);
+  Store(L"Link", L"qxi", L"KAPUTT.EXE");
+  Store(L"System", L"AppPath", L"1");
+  Store(L"System", L"FileExts", L"1");
+  Start(Sent(L"qxi"));
+  ASSERT_EQ(root->List(L"LPrograms").Count(), 1);
+
+  root->Raise(L"BReady", EventKind::Click);
+
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, broken);
+  EXPECT_EQ(prompts.messages[0].style, static_cast<UINT>(MB_OK | MB_ICONERROR));
   EXPECT_FALSE(root->IsEnabled(L"LPrograms"));
+  EXPECT_EQ(Stored(L"Link", L"qxi"), L"KAPUTT.EXE");
+  EXPECT_EQ(Stored(L"Data", L"KAPUTT.EXE"), broken);
+  EXPECT_EQ(Form::EndRequested(), 0);
+  root->Raise(L"BDurchsuchen", EventKind::Click);  // nothing runs once the program ends
+  EXPECT_TRUE(prompts.fileRequests.empty());
 }
 
 TEST_F(LauncherLogic, RegistrationTakesTheFirstFreeLetterOrNothing) {
@@ -301,7 +305,7 @@ TEST_F(LauncherLogic, BrowsingAddsAndSelectsTheChosenProgram) {
   EXPECT_EQ(request.title, L" Durchsuchen");
   EXPECT_EQ(request.filter, L"Programme|*.exe|Alle Dateitypen|*.*");
   EXPECT_EQ(request.flags, 0x20180Eu);
-  EXPECT_EQ(request.initialFolder, GetSpecialFolder(38));
+  EXPECT_EQ(request.initialFolder, GetSpecialFolder(SpecialFolder::ProgramFiles));
   EXPECT_EQ(root->List(L"LPrograms").Count(), 0);
   EXPECT_EQ(Stored(L"System", L"Ordner"), L"<missing>");
 

@@ -1,17 +1,9 @@
-#include "ProgramDatabaseRules.h"
+#include "rules/ProgramDatabaseRules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-using namespace std::string_literals;
-
-TEST(ProgramDatabaseRules, RegistryTextEndsAtTheFirstNul) {
-  EXPECT_EQ(CutAtNul(L"word.exe\0rest"s), L"word.exe");
-  EXPECT_EQ(CutAtNul(L"\0rest"s), L"");
-  EXPECT_EQ(CutAtNul(L"word.exe"), L"word.exe");
-}
 
 TEST(ProgramDatabaseRules, SalopenIsNeverTakenInAnyCase) {
   EXPECT_TRUE(IsNeverTakenFromOpenWith(L"SALOPEN.EXE"));

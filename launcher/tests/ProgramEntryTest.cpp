@@ -1,4 +1,4 @@
-#include "ProgramEntry.h"
+#include "rules/ProgramEntry.h"
 
 #include <gtest/gtest.h>
 

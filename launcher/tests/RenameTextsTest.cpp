@@ -1,4 +1,4 @@
-#include "RenameTexts.h"
+#include "rules/RenameTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SleepClock.h"
+#include "rules/SleepClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,9 @@
+#include "base/Text.h"
+
+std::wstring CutAtNul(std::wstring_view text) { return std::wstring(text.substr(0, text.find(L'\0'))); }
+
+std::wstring WithBackslash(std::wstring_view folder) {
+  std::wstring result(folder);
+  if (result.empty() || result.back() != L'\\') result += L'\\';
+  return result;
+}
