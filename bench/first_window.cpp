@@ -7,8 +7,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 

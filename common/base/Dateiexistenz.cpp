@@ -9,8 +9,7 @@ namespace {
 // the attributes answer what the directory search would, many times faster.
 bool NamesOneEntry(const std::wstring& path) {
   if (path.find_first_of(L"*?<>\"") != std::wstring::npos) return false;
-  if (path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/'))
-    return false;
+  if (path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/')) return false;
   const wchar_t last = path.back();
   return last != L'\\' && last != L'/' && last != L':' && last != L'.' && last != L' ';
 }
@@ -31,6 +30,4 @@ bool FileExists(const std::wstring& path) {
   return true;
 }
 
-bool PathExists(const std::wstring& path) {
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool PathExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

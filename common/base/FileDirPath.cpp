@@ -20,13 +20,9 @@ bool EndsWith(std::wstring_view text, std::wstring_view tail) {
 
 }  // namespace
 
-std::wstring FileNameOfPath(std::wstring_view path) {
-  return std::wstring(path.substr(AfterLastBackslash(path)));
-}
+std::wstring FileNameOfPath(std::wstring_view path) { return std::wstring(path.substr(AfterLastBackslash(path))); }
 
-std::wstring FolderOfPath(std::wstring_view path) {
-  return std::wstring(path.substr(0, AfterLastBackslash(path)));
-}
+std::wstring FolderOfPath(std::wstring_view path) { return std::wstring(path.substr(0, AfterLastBackslash(path))); }
 
 std::wstring ProperCasePath(std::wstring_view path) {
   const bool trailingBackslash = EndsWith(path, L"\\");
@@ -38,8 +34,7 @@ std::wstring ProperCasePath(std::wstring_view path) {
     result += Capitalised(std::wstring_view(rest).substr(0, end + 1));
     rest.erase(0, end + 1);
   }
-  if (EndsWith(result, L"\\\\"))
-    result.resize(result.size() - 2);
+  if (EndsWith(result, L"\\\\")) result.resize(result.size() - 2);
   if (EndsWith(result, L"\\")) result.pop_back();
   if (trailingBackslash) result += L'\\';
   return result;

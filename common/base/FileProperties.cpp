@@ -14,12 +14,9 @@ namespace {
 std::vector<std::uint16_t> PreferredLanguages() {
   const LANGID thread = LANGIDFROMLCID(GetThreadLocale()), user = GetUserDefaultLangID(),
                system = GetSystemDefaultLangID();
-  return {MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
-          thread,
-          user,
-          MAKELANGID(PRIMARYLANGID(user), SUBLANG_NEUTRAL),
-          system,
-          MAKELANGID(PRIMARYLANGID(system), SUBLANG_NEUTRAL),
+  const LANGID userNeutral = MAKELANGID(PRIMARYLANGID(user), SUBLANG_NEUTRAL);
+  const LANGID systemNeutral = MAKELANGID(PRIMARYLANGID(system), SUBLANG_NEUTRAL);
+  return {MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), thread, user, userNeutral, system, systemNeutral,
           MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT)};
 }
 
@@ -69,8 +66,8 @@ class BlockReader {
 // pieces; the version API maps the whole file twice for every value.
 std::vector<BYTE> LoadVersionResource(const std::wstring& path) {
   if (path.empty()) return {};
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   std::vector<BYTE> data = VersionResourceBytes(BlockReader(file), PreferredLanguages());
   CloseHandle(file);
@@ -117,14 +114,13 @@ std::wstring VersionTranslationKey(std::uint16_t language, std::uint16_t codePag
 }
 
 std::wstring FormatFileVersion(std::uint32_t mostSignificant, std::uint32_t leastSignificant) {
-  std::wstring text = std::to_wstring(HIWORD(mostSignificant)) + L"." + AtLeastTwoDigits(LOWORD(mostSignificant)) + L".";
+  std::wstring text =
+      std::to_wstring(HIWORD(mostSignificant)) + L"." + AtLeastTwoDigits(LOWORD(mostSignificant)) + L".";
   if (leastSignificant == 0) return text + L"0000";
   return text + AtLeastTwoDigits(HIWORD(leastSignificant)) + L"." + AtLeastTwoDigits(LOWORD(leastSignificant));
 }
 
-std::wstring GetProductName(const std::wstring& programPath) {
-  return VersionString(programPath, L"ProductName");
-}
+std::wstring GetProductName(const std::wstring& programPath) { return VersionString(programPath, L"ProductName"); }
 
 std::wstring GetFileDescription(const std::wstring& programPath) {
   return VersionString(programPath, L"FileDescription");

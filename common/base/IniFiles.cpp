@@ -43,8 +43,8 @@ std::wstring ProfileValue(std::wstring_view stored) {
 IniSection::IniSection(const std::wstring& file, const std::wstring& section) {
   std::vector<wchar_t> buffer(32768);
   for (;;) {
-    DWORD length = GetPrivateProfileSectionW(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()),
-                                             file.c_str());
+    DWORD length =
+        GetPrivateProfileSectionW(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
     if (length + 2 < buffer.size()) break;
     buffer.resize(buffer.size() * 2);
   }

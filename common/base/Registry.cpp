@@ -33,9 +33,7 @@ bool IsTextType(DWORD type, RegTextTypes textTypes) {
 
 }  // namespace
 
-bool RegKeyExists(HKEY hive, const std::wstring& path) {
-  return static_cast<bool>(OpenKey(hive, path, kProbeAccess));
-}
+bool RegKeyExists(HKEY hive, const std::wstring& path) { return static_cast<bool>(OpenKey(hive, path, kProbeAccess)); }
 
 bool CreateRegKey(HKEY hive, const std::wstring& path, const std::wstring& keyClass) {
   HKEY created = nullptr;
@@ -59,8 +57,7 @@ bool SetRegValue(HKEY hive, const std::wstring& path, const std::wstring& name, 
     DWORD data = static_cast<DWORD>(static_cast<std::int32_t>(*word));
     rc = RegSetValueExW(key.get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
   } else if (auto number = std::get_if<std::int32_t>(&value)) {
-    rc = RegSetValueExW(key.get(), name.c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(number),
-                        sizeof *number);
+    rc = RegSetValueExW(key.get(), name.c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(number), sizeof *number);
   }
   return rc == ERROR_SUCCESS;
 }
@@ -76,8 +73,8 @@ bool QueryRegValue(HKEY hive, const std::wstring& path, const std::wstring& name
   if (IsTextType(type, textTypes)) {
     std::vector<wchar_t> buffer(size / sizeof(wchar_t) + 1, L'\0');
     DWORD bytes = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
-    if (RegQueryValueExW(key.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()),
-                         &bytes) != ERROR_SUCCESS)
+    if (RegQueryValueExW(key.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &bytes) !=
+        ERROR_SUCCESS)
       return false;
     value = std::wstring(buffer.data());
     return true;

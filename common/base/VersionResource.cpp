@@ -125,8 +125,8 @@ std::vector<std::uint8_t> VersionResourceBytes(const ReadAt& read, const std::ve
   if (translations.empty()) return {};
   const Entry* chosen = &translations.front();
   for (std::uint16_t language : languages) {
-    auto found = std::find_if(translations.begin(), translations.end(),
-                              [language](const Entry& e) { return e.id == language; });
+    auto found =
+        std::find_if(translations.begin(), translations.end(), [language](const Entry& e) { return e.id == language; });
     if (found != translations.end()) {
       chosen = &*found;
       break;

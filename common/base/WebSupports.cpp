@@ -12,5 +12,6 @@ void SendMail(const std::wstring& address, const std::wstring& subject, const st
 }
 
 long long OpenWebPage(const std::wstring& address) {
-  return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED));
+  return reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED));
 }

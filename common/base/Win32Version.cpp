@@ -15,10 +15,14 @@ std::wstring WindowsVersionText(unsigned long platformId, unsigned long minorVer
       return L"Windows 16bit mit 32bit-Erweiterung";
     case VER_PLATFORM_WIN32_WINDOWS:
       switch (minorVersion) {
-        case 0: return L"95";
-        case 10: return L"98";
-        case 90: return L"ME";
-        default: return L"ERR";
+        case 0:
+          return L"95";
+        case 10:
+          return L"98";
+        case 90:
+          return L"ME";
+        default:
+          return L"ERR";
       }
     case VER_PLATFORM_WIN32_NT:
       return L"NT";

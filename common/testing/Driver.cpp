@@ -30,9 +30,9 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
   if (pid != search->processId || !IsWindowVisible(hwnd)) return TRUE;
-  bool matches = search->match == Match::FormName ? ControlName(hwnd) == *search->text
-                                                  : Text(hwnd) == *search->text &&
-                                                        (search->match == Match::Title || IsSystemDialog(hwnd));
+  bool matches = search->match == Match::FormName
+                     ? ControlName(hwnd) == *search->text
+                     : Text(hwnd) == *search->text && (search->match == Match::Title || IsSystemDialog(hwnd));
   if (!matches) return TRUE;
   search->found = hwnd;
   return FALSE;
@@ -248,11 +248,13 @@ BOOL CALLBACK CollectMenu(HWND hwnd, LPARAM param) {
 
 // One of the process's open menu windows once `count` of them are open.
 HWND WaitForMenus(DWORD processId, size_t count, DWORD timeoutMs) {
-  return WaitUntil([&]() -> HWND {
-    MenuSearch search{processId, {}};
-    EnumWindows(CollectMenu, reinterpret_cast<LPARAM>(&search));
-    return search.found.size() >= count ? search.found.front() : nullptr;
-  }, timeoutMs);
+  return WaitUntil(
+      [&]() -> HWND {
+        MenuSearch search{processId, {}};
+        EnumWindows(CollectMenu, reinterpret_cast<LPARAM>(&search));
+        return search.found.size() >= count ? search.found.front() : nullptr;
+      },
+      timeoutMs);
 }
 
 struct PickerSearch {
@@ -289,11 +291,13 @@ std::wstring TreeItemText(HWND tree, HTREEITEM handle) {
 }  // namespace
 
 HWND WaitForFolderPicker(DWORD processId, DWORD timeoutMs) {
-  return WaitUntil([&] {
-    PickerSearch search{processId, nullptr};
-    EnumWindows(MatchPicker, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-  }, timeoutMs);
+  return WaitUntil(
+      [&] {
+        PickerSearch search{processId, nullptr};
+        EnumWindows(MatchPicker, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+      },
+      timeoutMs);
 }
 
 bool SelectFolder(HWND picker, const std::wstring& path) {
@@ -474,18 +478,20 @@ UINT MessageBoxIcon(HWND box) {
     if (SendMessageW(child, STM_GETICON, 0, 0)) iconControl = child;
   if (!iconControl) return 0;
   const int size = GetSystemMetrics(SM_CXICON);
-  const UINT style = WaitUntil([&]() -> UINT {
-    RECT rect;
-    GetWindowRect(iconControl, &rect);
-    Pixels shown(size, size);
-    shown.CopyScreen(rect.left, rect.top);
-    for (const auto& k : known) {
-      Pixels candidate(size, size);
-      candidate.DrawIconOn(LoadIconW(nullptr, k.id), shown.at(0));
-      if (candidate.Differences(shown) < size * size / 20) return k.style;
-    }
-    return 0;
-  }, 2000);
+  const UINT style = WaitUntil(
+      [&]() -> UINT {
+        RECT rect;
+        GetWindowRect(iconControl, &rect);
+        Pixels shown(size, size);
+        shown.CopyScreen(rect.left, rect.top);
+        for (const auto& k : known) {
+          Pixels candidate(size, size);
+          candidate.DrawIconOn(LoadIconW(nullptr, k.id), shown.at(0));
+          if (candidate.Differences(shown) < size * size / 20) return k.style;
+        }
+        return 0;
+      },
+      2000);
   return style ? style : MB_USERICON;
 }
 

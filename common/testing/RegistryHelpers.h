@@ -25,8 +25,9 @@ class RegistryCleanup {
 class RegistryKeyStandIn {
  public:
   RegistryKeyStandIn(HKEY hive, std::wstring key)
-      : hive_(hive), key_(std::move(key)), saved_(L"Software\\SendToSuiteTests\\saved-" +
-                                                   std::to_wstring(GetCurrentProcessId())) {
+      : hive_(hive),
+        key_(std::move(key)),
+        saved_(L"Software\\SendToSuiteTests\\saved-" + std::to_wstring(GetCurrentProcessId())) {
     HKEY original = nullptr;
     if (RegOpenKeyExW(hive_, key_.c_str(), 0, KEY_READ, &original) == ERROR_SUCCESS) {
       HKEY saved = nullptr;

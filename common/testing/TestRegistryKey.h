@@ -7,8 +7,9 @@
 
 class TestRegistryKey {
  public:
-  TestRegistryKey() : path_(L"Software\\SendToSuiteTests\\" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                            std::to_wstring(GetTickCount64())) {}
+  TestRegistryKey()
+      : path_(L"Software\\SendToSuiteTests\\" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+              std::to_wstring(GetTickCount64())) {}
   ~TestRegistryKey() { RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str()); }
   TestRegistryKey(const TestRegistryKey&) = delete;
   TestRegistryKey& operator=(const TestRegistryKey&) = delete;

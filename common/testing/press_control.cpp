@@ -25,11 +25,13 @@ BOOL CALLBACK MatchTitle(HWND hwnd, LPARAM param) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 3) return 2;
-  HWND control = driver::WaitUntil([&]() -> HWND {
-    Search search{argv[1], nullptr};
-    EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
-    return search.found ? driver::FindControl(search.found, argv[2]) : nullptr;
-  }, 15000);
+  HWND control = driver::WaitUntil(
+      [&]() -> HWND {
+        Search search{argv[1], nullptr};
+        EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
+        return search.found ? driver::FindControl(search.found, argv[2]) : nullptr;
+      },
+      15000);
   if (!control) return 1;
   driver::Click(control);
   return 0;

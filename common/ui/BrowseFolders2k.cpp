@@ -86,8 +86,7 @@ std::wstring BrowseFolder(const FolderRoot& root) {
     }
     const Text prompt(kPrompt);
     Folder* rawFolder = nullptr;
-    if (SUCCEEDED(shell->BrowseForFolder(0, prompt.get(), kOnlyFileSystemFolders, start, &rawFolder)) &&
-        rawFolder) {
+    if (SUCCEEDED(shell->BrowseForFolder(0, prompt.get(), kOnlyFileSystemFolders, start, &rawFolder)) && rawFolder) {
       Com<Folder> folder(rawFolder);
       Text displayName;
       if (SUCCEEDED(folder->get_Title(displayName.out())))

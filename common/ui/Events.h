@@ -13,15 +13,15 @@ enum class EventKind {
   KeyPress,     // a character typed; set `key` to 0 to swallow it
   GotFocus,
   LostFocus,
-  MouseUp,      // `button`: 1 left, 2 right, 4 middle
+  MouseUp,  // `button`: 1 left, 2 right, 4 middle
   Timer,
-  DropFiles,    // `files`: the dropped paths
-  Close,        // title-bar close of the form; set `cancel` to keep it open
+  DropFiles,  // `files`: the dropped paths
+  Close,      // title-bar close of the form; set `cancel` to keep it open
 };
 
 struct Event {
   EventKind kind;
-  int item = -1;     // the list line, or a menu entry's number in its array
+  int item = -1;  // the list line, or a menu entry's number in its array
   int button = 0;
   wchar_t key = 0;
   std::vector<std::wstring> files = {};

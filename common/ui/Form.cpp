@@ -48,8 +48,7 @@ HICON PictureIcon(const wchar_t* caption, UINT dpi) {
 
 }  // namespace
 
-Form::Form(const FormDef& def, std::vector<ControlDef> controls, Prompts& prompts)
-    : def_(def), prompts_(prompts) {
+Form::Form(const FormDef& def, std::vector<ControlDef> controls, Prompts& prompts) : def_(def), prompts_(prompts) {
   for (auto& control : controls) controls_.push_back(Control{control});
   for (const Control& control : controls_)
     if (control.def.container) Require(control.def.container);
@@ -92,8 +91,7 @@ void Form::Create(HWND owner) {
 }
 
 SIZE Form::OuterSize(DWORD style, DWORD exStyle) const {
-  return OuterSizeForClient(TwipsToPixels(def_.width, dpi_), TwipsToPixels(def_.height, dpi_), style, exStyle,
-                            dpi_);
+  return OuterSizeForClient(TwipsToPixels(def_.width, dpi_), TwipsToPixels(def_.height, dpi_), style, exStyle, dpi_);
 }
 
 RECT Form::TwipsRect(size_t index) const {
@@ -139,10 +137,10 @@ void Form::CreateControl(size_t index) {
 
   const wchar_t* caption = def.kind == Kind::Picture || !def.caption ? L"" : def.caption;
   RECT rect = PixelRect(index);
-  HWND hwnd = CreateWindowExW(made.exStyle, made.windowClass, caption, made.style, rect.left, rect.top,
-                              rect.right - rect.left, rect.bottom - rect.top, hwnd_,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)),
-                              GetModuleHandleW(nullptr), nullptr);
+  HWND hwnd =
+      CreateWindowExW(made.exStyle, made.windowClass, caption, made.style, rect.left, rect.top, rect.right - rect.left,
+                      rect.bottom - rect.top, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)),
+                      GetModuleHandleW(nullptr), nullptr);
   control.hwnd = hwnd;
   if (!hwnd) return;
   SetControlName(hwnd, def.name);

@@ -79,8 +79,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NEXTDLGCTL: {
       // The dialog keyboard asks for this on a label's mnemonic.
-      HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
-                                   : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+      HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
       if (target) SetFocus(target);
       return 0;
     }
@@ -176,8 +175,7 @@ LRESULT Form::OnNotify(const NMHDR& header) {
   } else if (header.code == LVN_ITEMCHANGED && quiet_ == 0) {
     const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
     if (!(change.uChanged & LVIF_STATE) || change.iItem < 0) return 0;
-    if ((change.uNewState ^ change.uOldState) & LVIS_STATEIMAGEMASK)
-      Fire(index, EventKind::Change, change.iItem);
+    if ((change.uNewState ^ change.uOldState) & LVIS_STATEIMAGEMASK) Fire(index, EventKind::Change, change.iItem);
     if ((change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED))
       Fire(index, EventKind::Click, change.iItem);
   }
@@ -187,8 +185,8 @@ LRESULT Form::OnNotify(const NMHDR& header) {
 void Form::HookControl(HWND hwnd, size_t index) {
   Hook& hook = hooks_.emplace_back(Hook{this, index, nullptr});
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&hook));
-  hook.original = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::ControlProc)));
+  hook.original =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::ControlProc)));
 }
 
 LRESULT CALLBACK Form::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -6,12 +6,14 @@ const FormDef kForm{L"InputBox", L"", 6180, 2160};
 
 std::vector<ControlDef> Controls() {
   return {
+      // clang-format off
       // name          kind               caption       left  top   width height
       {L"RPrompt",     Kind::Label,        L"",          120,  120,  4440, 1200},
       {L"tAntwort",    Kind::TextBox,      L"",          120,  1680, 5940, 315},
       {L"BOk",         Kind::Button,       L"OK",        4740, 120,  1320, 375, Style::Default},
       {L"BAbbrechen",  Kind::Button,       L"Abbrechen", 4740, 600,  1320, 375, Style::Cancel},
   };
+  // clang-format on
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ struct SearchMessages {
 constexpr SearchMessages kList{LB_FINDSTRINGEXACT, LB_SELECTSTRING, LB_FINDSTRING, LB_SETCURSEL};
 constexpr SearchMessages kCombo{CB_FINDSTRINGEXACT, CB_SELECTSTRING, CB_FINDSTRING, CB_SETCURSEL};
 
-int Find(const SearchMessages& messages, HWND control, const std::wstring& text, int start, bool select,
-         bool exact) {
+int Find(const SearchMessages& messages, HWND control, const std::wstring& text, int start, bool select, bool exact) {
   auto send = [&](UINT message, WPARAM w, LPARAM l) { return static_cast<int>(SendMessageW(control, message, w, l)); };
   const auto textParam = reinterpret_cast<LPARAM>(text.c_str());
   if (exact) {

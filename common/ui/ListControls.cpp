@@ -109,7 +109,9 @@ void CheckList::SetChecked(int index, bool checked) {
   Quiet quiet(quiet_);
   ListView_SetCheckState(hwnd_, index, checked);
 }
-int CheckList::Selected() const { return static_cast<int>(Send(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)); }
+int CheckList::Selected() const {
+  return static_cast<int>(Send(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
 void CheckList::Select(int index) {
   Quiet quiet(quiet_);
   ListView_SetItemState(hwnd_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);

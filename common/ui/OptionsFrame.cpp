@@ -14,6 +14,7 @@ const FormDef kForm{L"Erweitert", L"", 6600, 4680};
 
 std::vector<ControlDef> Controls(const OptionsFrameSettings& settings, std::vector<ControlDef> ownControls) {
   std::vector<ControlDef> controls = {
+      // clang-format off
       // name           kind             caption                  left  top   width height style
       {L"RName",        Kind::Label,     L"",                     120,  120,  4920, 255,  Style::Bold},
       {L"RCopyright",   Kind::Label,     L"",                     120,  420,  4920, 255},
@@ -25,6 +26,7 @@ std::vector<ControlDef> Controls(const OptionsFrameSettings& settings, std::vect
       {L"BVerlauf",     Kind::CheckBox,  settings.clearCaption,   120,  570,  6120, 285,  Style::None, L"Frame1"},
       {L"BReady",       Kind::Button,    L"&Ok",                  5160, 4140, 1320, 375,  Style::Default | Style::Cancel},
   };
+  // clang-format on
   controls.insert(controls.end() - 1, ownControls.begin(), ownControls.end());
   return controls;
 }

@@ -11,11 +11,11 @@
 #include "ui/Form.h"
 
 struct OptionsFrameSettings {
-  std::wstring title;            // the program's title, e.g. "Kalmiro"
-  std::wstring mainCaption;      // the main window's caption, for the question titles
-  std::wstring entryFileName;    // the file name of the tool's Send To entry
-  const wchar_t* linkCaption;    // caption of BVerknüpfung, ending in a blank
-  const wchar_t* clearCaption;   // caption of BVerlauf, ending in a blank
+  std::wstring title;             // the program's title, e.g. "Kalmiro"
+  std::wstring mainCaption;       // the main window's caption, for the question titles
+  std::wstring entryFileName;     // the file name of the tool's Send To entry
+  const wchar_t* linkCaption;     // caption of BVerknüpfung, ending in a blank
+  const wchar_t* clearCaption;    // caption of BVerlauf, ending in a blank
   std::wstring programPath = {};  // the program file; none: the running program
 };
 

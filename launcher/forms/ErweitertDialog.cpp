@@ -7,6 +7,7 @@ namespace {
 
 std::vector<ControlDef> OwnControls() {
   return {
+      // clang-format off
       // name        kind             caption                                                           left top   width height style          container
       {L"BAppPath",  Kind::CheckBox,  L"&Keine Eintragungen in Registryzweig \"AppPath\" vornehmen ",    120, 900,  6120, 285, Style::None,    L"Frame1"},
       {L"BFileExts", Kind::CheckBox,  L"&Unterstützung für \"Öffnen mit\" im Explorer deaktivieren ",    120, 1230, 6120, 285, Style::None,    L"Frame1"},
@@ -14,6 +15,7 @@ std::vector<ControlDef> OwnControls() {
       {L"LPrograms", Kind::ListBox,   L"",                                                              135, 1350, 6330, 2550, Style::Sorted | Style::TabStops | Style::Hidden},
       {L"BFavoriten", Kind::Button,   L"&Favoriten",                                                    120, 4140, 1320, 375},
   };
+  // clang-format on
 }
 
 }  // namespace

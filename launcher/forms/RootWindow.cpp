@@ -4,13 +4,13 @@
 #include "base/Registry.h"
 #include "base/StartProgram.h"
 #include "base/Win32Version.h"
+#include "base/WindowPosition.h"
 #include "forms/ErweitertDialog.h"
 #include "forms/WarnungDialog.h"
 #include "rules/CommandLine.h"
 #include "rules/LaunchRules.h"
 #include "rules/RenameTexts.h"
 #include "rules/SleepClock.h"
-#include "base/WindowPosition.h"
 #include "store/Launch.h"
 #include "store/LauncherSettings.h"
 #include "store/StoreNames.h"
@@ -22,6 +22,7 @@ const FormDef kForm{L"Root", L"Kalmiro", 6000, 4500};
 
 std::vector<ControlDef> Controls() {
   return {
+      // clang-format off
       // name            kind             caption                 left  top   width height style            container
       {L"PRahmen",       Kind::Frame,     L"",                    120,  60,   5760, 3660},
       {L"RAktivität",    Kind::Label,
@@ -38,6 +39,7 @@ std::vector<ControlDef> Controls() {
       {L"BDurchsuchen",  Kind::Button,    L"&Durchsuchen",        2880, 180,  1260, 375,  Style::None,      L"FRahmen"},
       {L"BErweitert",    Kind::Button,    L"&Erweitert",          4380, 180,  1260, 375,  Style::None,      L"FRahmen"},
   };
+  // clang-format on
 }
 
 double SecondOfDay() {

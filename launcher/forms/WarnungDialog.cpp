@@ -8,6 +8,7 @@ const FormDef kForm{L"Warnung", L" Kalmiro", 6360, 3240};
 
 std::vector<ControlDef> Controls() {
   return {
+      // clang-format off
       // name         kind             caption                                  left  top   width height style
       {L"Image1",     Kind::Picture,   L"#32515",                               240,  240,  480,  480},
       {L"Label2",     Kind::Label,     L"Systemdateien",                        960,  240,  5160, 255, Style::Bold},
@@ -22,6 +23,7 @@ std::vector<ControlDef> Controls() {
       {L"BReady",     Kind::Button,    L"Ö&ffnen",                              3360, 2700, 1320, 375, Style::Default},
       {L"BAbbrechen", Kind::Button,    L"&Abbrechen",                           4800, 2700, 1320, 375, Style::Cancel},
   };
+  // clang-format on
 }
 
 }  // namespace

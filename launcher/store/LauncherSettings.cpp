@@ -4,7 +4,9 @@
 #include "base/WindowPosition.h"
 #include "store/StoreNames.h"
 
-std::wstring LauncherSettings::Read(const std::wstring& key) const { return ReadIniString(database_, kSystemSection, key); }
+std::wstring LauncherSettings::Read(const std::wstring& key) const {
+  return ReadIniString(database_, kSystemSection, key);
+}
 
 void LauncherSettings::Write(const std::wstring& key, const std::wstring& value) const {
   WriteIniString(database_, kSystemSection, key, value);

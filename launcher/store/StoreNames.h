@@ -11,11 +11,11 @@ inline constexpr wchar_t kDatabaseFileName[] = L"KALMIRO.DAT";
 // "1" when its warning is turned off.
 inline constexpr wchar_t kSystemSection[] = L"System";
 inline constexpr wchar_t kWindows9xConfirmedKey[] = L"XXX";  // "1": the Windows 95/98 warning was confirmed
-inline constexpr wchar_t kAppPathKey[] = L"AppPath";          // "1": no App Paths entries
-inline constexpr wchar_t kFileExtsKey[] = L"FileExts";        // "1": leave the Open-With lists alone
-inline constexpr wchar_t kCacheDirKey[] = L"CacheDir";        // "0": browse from Program Files, not the last folder
-inline constexpr wchar_t kOrdnerKey[] = L"Ordner";            // the last browse folder, with its backslash
-inline constexpr wchar_t kLeftKey[] = L"Left";                // window position in twips
+inline constexpr wchar_t kAppPathKey[] = L"AppPath";         // "1": no App Paths entries
+inline constexpr wchar_t kFileExtsKey[] = L"FileExts";       // "1": leave the Open-With lists alone
+inline constexpr wchar_t kCacheDirKey[] = L"CacheDir";       // "0": browse from Program Files, not the last folder
+inline constexpr wchar_t kOrdnerKey[] = L"Ordner";           // the last browse folder, with its backslash
+inline constexpr wchar_t kLeftKey[] = L"Left";               // window position in twips
 inline constexpr wchar_t kTopKey[] = L"Top";
 
 // [Data]: FILE.EXE = the program's path in lower case.

@@ -23,5 +23,6 @@ TEST(CommandLine, FileTypeIsTheLastThreeCharactersBeforeAnyClosingQuote) {
 
 TEST(CommandLine, SystemFileTypesInAnyCase) {
   for (const wchar_t* type : {L"EXE", L"exe", L"Com", L"dLL", L"bin"}) EXPECT_TRUE(IsSystemFileType(type)) << type;
-  for (const wchar_t* type : {L"txt", L"ex", L"exe ", L".exe", L"sys", L""}) EXPECT_FALSE(IsSystemFileType(type)) << type;
+  for (const wchar_t* type : {L"txt", L"ex", L"exe ", L".exe", L"sys", L""})
+    EXPECT_FALSE(IsSystemFileType(type)) << type;
 }

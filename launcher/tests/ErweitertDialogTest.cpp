@@ -1,13 +1,13 @@
 // The launcher's options dialog with its real database and Send To folder.
 #include <gtest/gtest.h>
 
-#include "base/Dateiexistenz.h"
-#include "forms/ErweitertDialog.h"
-#include "base/FileDirPath.h"
 #include "LauncherSetup.h"
+#include "base/Dateiexistenz.h"
+#include "base/FileDirPath.h"
+#include "base/TextCase.h"
+#include "forms/ErweitertDialog.h"
 #include "rules/ProgramEntry.h"
 #include "testing/ScriptedPrompts.h"
-#include "base/TextCase.h"
 
 namespace {
 

@@ -30,7 +30,6 @@ class KalmiroEndToEnd : public ProgramTest {
   }
 };
 
-
 }  // namespace
 
 TEST_F(KalmiroEndToEnd, DoubleClickStartsTheProgramWithTheSentFilesAndRecordsIt) {

@@ -18,7 +18,8 @@ TEST(LaunchRules, LinkGainsTheNameOnceInUpperCase) {
       {L"WÖRTER.EXE", L"wörter.exe", std::nullopt},
       {L"WINWORD.EXE", L"word.exe", std::nullopt},  // contained in a longer name
   };
-  for (const auto& c : cases) EXPECT_EQ(UpdatedLink(c.oldValue, c.fileName), c.written) << c.oldValue << " " << c.fileName;
+  for (const auto& c : cases)
+    EXPECT_EQ(UpdatedLink(c.oldValue, c.fileName), c.written) << c.oldValue << " " << c.fileName;
 }
 
 TEST(LaunchRules, SentFilesGetOnePairOfQuotes) {

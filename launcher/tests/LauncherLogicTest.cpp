@@ -82,7 +82,7 @@ TEST_F(LauncherLogic, StartUpListsOpenWithStoredAndFavouritePrograms) {
   Store(L"Data", L"GONE.EXE", LowerCase(programs / L"gone.exe"));
 
   const std::wstring key = OpenWith(L"qxa");
-  const wchar_t* openWith[][2] = {{L"a", L"prod.exe"},   {L"b", L"PLAIN.EXE"}, {L"c", L"system.exe"},
+  const wchar_t* openWith[][2] = {{L"a", L"prod.exe"},    {L"b", L"PLAIN.EXE"}, {L"c", L"system.exe"},
                                   {L"d", L"salopen.exe"}, {L"e", L"fehlt.exe"}, {L"MRUList", L"abcde"}};
   for (const auto& [letter, name] : openWith) SetRegText(HKEY_CURRENT_USER, key, letter, name);
   Store(L"Link", L"qxa", L"PLAIN.EXE|GONE.EXE|LINKED.EXE");

@@ -12,7 +12,8 @@ TEST(Cp1252, EveryByteRoundTrips) {
 
 TEST(Cp1252, MapsTheHighControlsAndLatin1) {
   EXPECT_EQ(FromCp1252("\x80\x9f\xfc"), L"\u20AC\u0178\u00FC");
-  EXPECT_EQ(ToCp1252(L"Grüße €"), std::string("Gr\xfc\xdf" "e \x80"));
+  EXPECT_EQ(ToCp1252(L"Grüße €"), std::string("Gr\xfc\xdf"
+                                              "e \x80"));
 }
 
 TEST(Cp1252, ReportsCharactersWithoutACode) {

@@ -1,7 +1,7 @@
 #include "base/FileProperties.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "testing/Driver.h"
 
@@ -41,8 +41,8 @@ TEST(FileProperties, UsesTheFirstTranslationAndGivesEmptyForMissingStrings) {
 }
 
 TEST(FileProperties, FilesWithoutAResourceGiveEmptyText) {
-  for (const std::wstring& path : {ProgramFolder() + L"fixture_unversioned.exe", ProgramFolder() + L"missing.exe",
-                                   std::wstring()}) {
+  for (const std::wstring& path :
+       {ProgramFolder() + L"fixture_unversioned.exe", ProgramFolder() + L"missing.exe", std::wstring()}) {
     EXPECT_EQ(GetProductName(path), L"");
     EXPECT_EQ(GetFileDescription(path), L"");
     EXPECT_EQ(GetFileVersion(path), L"");

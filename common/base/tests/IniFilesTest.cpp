@@ -82,7 +82,9 @@ TEST_F(IniFilesTest, DeletingFromAMissingFileCreatesNothing) {
 
 TEST_F(IniFilesTest, TextIsStoredAsWindows1252Bytes) {
   ASSERT_TRUE(WriteIniString(file, L"Rename", L"grün.exe", L"Größe € ändern"));
-  EXPECT_EQ(ReadFileBytes(file), "[Rename]\r\ngr\xfcn.exe=Gr\xf6\xdf" "e \x80 \xe4ndern\r\n");
+  EXPECT_EQ(ReadFileBytes(file),
+            "[Rename]\r\ngr\xfcn.exe=Gr\xf6\xdf"
+            "e \x80 \xe4ndern\r\n");
   EXPECT_EQ(ReadIniString(file, L"rename", L"grün.exe"), L"Größe € ändern");
 }
 
@@ -94,10 +96,12 @@ TEST_F(IniFilesTest, ASectionReadAtOnceAnswersAsSingleReadsDo) {
                  "Quoted=\"  q  \"\r\n"
                  "Single='s'\r\n"
                  "Half=\"h\r\n"
-                 "Long=" + longValue + "\r\n"
-                 "word.exe=second\r\n"
-                 "Empty=\r\n"
-                 "[Other]\r\nOnly=here\r\n");
+                 "Long=" +
+                     longValue +
+                     "\r\n"
+                     "word.exe=second\r\n"
+                     "Empty=\r\n"
+                     "[Other]\r\nOnly=here\r\n");
   IniSection section(file, L"DATA");
   for (const wchar_t* key : {L"word.exe", L"Quoted", L"Single", L"Half", L"Long", L"Empty", L"Only", L"Missing"})
     EXPECT_EQ(section.Value(key), ReadIniString(file, L"Data", key)) << key;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/Dateiexistenz.h"
-#include "testing/FileBytes.h"
 #include "base/FileDirPath.h"
-#include "testing/TempFolder.h"
 #include "base/UserFolder.h"
 #include "base/WindowsOrdner.h"
+#include "testing/FileBytes.h"
+#include "testing/TempFolder.h"
 
 TEST(FileDirPath, SplitsAtTheLastBackslash) {
   struct Case {

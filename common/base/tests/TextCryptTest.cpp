@@ -45,6 +45,4 @@ TEST(TextCrypt, AControlCharacterScramblesButIsRefusedOnTheWayBack) {
   EXPECT_EQ(ScrambleText(*scrambled, kSettingsKey), std::nullopt);
 }
 
-TEST(TextCrypt, CharactersWithoutA1252CodeAreRefused) {
-  EXPECT_EQ(ScrambleText(L"Ω", kSettingsKey), std::nullopt);
-}
+TEST(TextCrypt, CharactersWithoutA1252CodeAreRefused) { EXPECT_EQ(ScrambleText(L"Ω", kSettingsKey), std::nullopt); }

@@ -1,7 +1,7 @@
 #include "base/VersionResource.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>

@@ -39,8 +39,8 @@ TEST_F(WebSupports, SendMailHandsTheUnescapedMailtoTextToTheShell) {
 
   CommandRecording again{folder / L"again.txt"};
   SendMail(L"a@example.com", L"Fragen & Antworten", L"x");
-  EXPECT_EQ(again.Wait(), L"\"" + CommandRecording::Recorder() +
-                              L"\" \"mailto:a@example.com?Subject=Fragen & Antworten&Body=x\"");
+  EXPECT_EQ(again.Wait(),
+            L"\"" + CommandRecording::Recorder() + L"\" \"mailto:a@example.com?Subject=Fragen & Antworten&Body=x\"");
 }
 
 TEST_F(WebSupports, OpenWebPageHandsTheAddressToTheShellAndReportsSuccess) {

@@ -20,6 +20,4 @@ TEST(Win32Version, NamesPlatformsAndMinorVersions) {
   for (const auto& c : cases) EXPECT_EQ(WindowsVersionText(c.platform, c.minor), c.expected);
 }
 
-TEST(Win32Version, TheRunningSystemIsNt) {
-  EXPECT_EQ(GetWindowsVersion(), L"NT");
-}
+TEST(Win32Version, TheRunningSystemIsNt) { EXPECT_EQ(GetWindowsVersion(), L"NT"); }

@@ -7,8 +7,16 @@ TEST(WindowPosition, OnlyWholeNumbersAreStoredPositions) {
     const wchar_t* text;
     int position;
   } cases[] = {
-      {L"1440", 1440}, {L"-300", -300}, {L"+15", 15},  {L"0", 0},           {L"", 0},
-      {L"abc", 0},     {L"12a", 0},     {L"1.5", 0},   {L"-", 0},           {L"99999999999", 0},
+      {L"1440", 1440},
+      {L"-300", -300},
+      {L"+15", 15},
+      {L"0", 0},
+      {L"", 0},
+      {L"abc", 0},
+      {L"12a", 0},
+      {L"1.5", 0},
+      {L"-", 0},
+      {L"99999999999", 0},
       {L"2147483647", 2147483647},
   };
   for (const auto& c : cases) EXPECT_EQ(StoredPosition(c.text), c.position) << c.text;

@@ -8,12 +8,9 @@ TEST(BrowseFolders, ADisplayNameWithAColonNamesADrive) {
     const wchar_t* foundPath;
     const wchar_t* expected;
   } cases[] = {
-      {L"Daten", L"C:\\Daten", L"C:\\Daten"},
-      {L"Lokaler Datenträger (C:)", L"", L"C:\\"},
-      {L"Lokaler Datenträger (C:)", L"C:\\", L"C:\\"},
-      {L"Archiv (\\\\server) (X:)", L"", L"X:\\"},
-      {L":seltsam", L"C:\\:seltsam", L"C:\\:seltsam"},
-      {L"Abbruch", L"", L""},
+      {L"Daten", L"C:\\Daten", L"C:\\Daten"},          {L"Lokaler Datenträger (C:)", L"", L"C:\\"},
+      {L"Lokaler Datenträger (C:)", L"C:\\", L"C:\\"}, {L"Archiv (\\\\server) (X:)", L"", L"X:\\"},
+      {L":seltsam", L"C:\\:seltsam", L"C:\\:seltsam"}, {L"Abbruch", L"", L""},
   };
   for (const auto& c : cases) EXPECT_EQ(ChosenFolderPath(c.displayName, c.foundPath), c.expected) << c.displayName;
 }

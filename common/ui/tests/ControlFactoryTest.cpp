@@ -1,8 +1,8 @@
 #include "ui/ControlFactory.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -30,8 +30,7 @@ TEST(ControlFactory, EachKindBecomesItsWindowClassAndStyles) {
       {"hidden, disabled button", Row(Kind::Button, Style::Hidden | Style::Disabled), L"BUTTON",
        WS_CHILD | WS_GROUP | WS_DISABLED | WS_TABSTOP | BS_PUSHBUTTON, 0},
       {"check box", Row(Kind::CheckBox), L"BUTTON", kShown | WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE, 0},
-      {"option button", Row(Kind::OptionButton), L"BUTTON",
-       kShown | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_MULTILINE, 0},
+      {"option button", Row(Kind::OptionButton), L"BUTTON", kShown | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_MULTILINE, 0},
       {"frame", Row(Kind::Frame), L"BUTTON", kShown | BS_GROUPBOX, 0},
       {"text box", Row(Kind::TextBox), L"EDIT", kShown | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
       {"password", Row(Kind::TextBox, Style::Password), L"EDIT", kShown | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD,

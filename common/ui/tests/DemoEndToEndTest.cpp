@@ -101,7 +101,8 @@ TEST_F(DemoEndToEnd, KeyboardTabOrderMnemonicsAndEnter) {
 
   // Alt+T goes to the field behind the label "&Text:", Alt+A ticks "&Aktiv".
   PressMnemonic(comboEdit, L't');
-  EXPECT_EQ(WaitForFocus(window, Control(L"tEingabe")), Control(L"tEingabe")) << ControlName(FocusOf(window)) << " / " << ControlName(GetParent(FocusOf(window)));
+  EXPECT_EQ(WaitForFocus(window, Control(L"tEingabe")), Control(L"tEingabe"))
+      << ControlName(FocusOf(window)) << " / " << ControlName(GetParent(FocusOf(window)));
   PressMnemonic(Control(L"tEingabe"), L'a');
   EXPECT_TRUE(WaitUntil([&] { return IsChecked(Control(L"kAktiv")); }));
 

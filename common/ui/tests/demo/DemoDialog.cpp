@@ -8,6 +8,7 @@ const FormDef kForm{L"Demo", L"Demo", 6000, 3780};
 
 std::vector<ControlDef> Controls() {
   return {
+      // clang-format off
       // name         kind                caption        left  top   width height  style             container
       {L"LNamen",     Kind::ListBox,      L"",           120,  120,  2700, 1455, Style::Sorted | Style::TabStops | Style::AcceptFiles},
       {L"LHaken",     Kind::CheckList,    L"",           2940, 120,  2940, 1455},
@@ -28,6 +29,7 @@ std::vector<ControlDef> Controls() {
       {L"mnuFarbe",   Kind::MenuItem,     L"Blau",       0,    0,    0,    0,    Style::None,      L"mnuFarben"},
       {L"mnuLeeren",  Kind::MenuItem,     L"Leeren",     0,    0,    0,    0,    Style::None,      L"mnuDemo"},
   };
+  // clang-format on
 }
 
 }  // namespace
@@ -35,8 +37,8 @@ std::vector<ControlDef> Controls() {
 DemoDialog::DemoDialog(std::wstring resultFile, Prompts& prompts)
     : Form(kForm, Controls(), prompts), resultFile_(std::move(resultFile)) {
   On(L"BFrage", EventKind::Click, [this](Event&) {
-    int answer = this->prompts().Message(hwnd(), L"Wirklich fragen?\nZweite Zeile ", L" Demo",
-                                         MB_YESNO | MB_ICONQUESTION);
+    int answer =
+        this->prompts().Message(hwnd(), L"Wirklich fragen?\nZweite Zeile ", L" Demo", MB_YESNO | MB_ICONQUESTION);
     SetText(L"RStatus", answer == IDYES ? L"Ja" : L"Nein");
   });
   On(L"BEingabe", EventKind::Click, [this](Event&) {
