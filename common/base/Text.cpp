@@ -7,3 +7,9 @@ std::wstring WithBackslash(std::wstring_view folder) {
   if (result.empty() || result.back() != L'\\') result += L'\\';
   return result;
 }
+
+std::wstring TrimBlanks(std::wstring_view text) {
+  const auto first = text.find_first_not_of(L' ');
+  if (first == std::wstring_view::npos) return {};
+  return std::wstring(text.substr(first, text.find_last_not_of(L' ') - first + 1));
+}

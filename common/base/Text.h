@@ -8,3 +8,6 @@ std::wstring CutAtNul(std::wstring_view text);
 
 // The folder with one backslash at its end; the empty text gets one too.
 std::wstring WithBackslash(std::wstring_view folder);
+
+// The text without the blanks (U+0020) at its start and its end.
+std::wstring TrimBlanks(std::wstring_view text);

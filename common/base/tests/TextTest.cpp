@@ -15,3 +15,10 @@ TEST(Text, WithBackslashAddsOneOnlyWhereNoneEnds) {
   EXPECT_EQ(WithBackslash(L"C:\\"), L"C:\\");
   EXPECT_EQ(WithBackslash(L""), L"\\");
 }
+
+TEST(Text, TrimBlanksRemovesOnlyBlanksAtTheEnds) {
+  EXPECT_EQ(TrimBlanks(L"  html /neu  "), L"html /neu");
+  EXPECT_EQ(TrimBlanks(L"\tText\t"), L"\tText\t");
+  EXPECT_EQ(TrimBlanks(L"   "), L"");
+  EXPECT_EQ(TrimBlanks(L""), L"");
+}
