@@ -1,11 +1,13 @@
 # suite_program(<target>
 #   OUTPUT_NAME <file name without .EXE>
 #   PRODUCT_NAME <text> DESCRIPTION <text>
-#   VERSION <major.minor.revision>
-#   [ICON <path>] [CONSOLE] SOURCES <files...> [LIBRARIES <targets...>])
+#   [VERSION <major.minor.revision>]
+#   [ICON <path>] [CONSOLE] [TOOL] SOURCES <files...> [LIBRARIES <targets...>])
 #
 # Builds one program of the suite with its resource script: a German
-# VERSIONINFO, the application manifest and the icon.
+# VERSIONINFO, the application manifest and the icon. The version is the
+# suite's (the project's VERSION) unless given. TOOL marks one of the five
+# programs that the setup installs and whose size the tests check.
 set(SUITE_COMPANY_NAME "Beispiel Softwarewerkstatt")
 set(SUITE_COPYRIGHT "Copyright © 2026 Beispiel Softwarewerkstatt")
 set(SUITE_DEFAULT_ICON ${CMAKE_CURRENT_LIST_DIR}/../common/res/suite.ico)
@@ -13,7 +15,14 @@ set(SUITE_MANIFEST ${CMAKE_CURRENT_LIST_DIR}/app.manifest)
 set(SUITE_RC_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/program.rc.in)
 
 function(suite_program target)
-  cmake_parse_arguments(P "CONSOLE" "OUTPUT_NAME;PRODUCT_NAME;DESCRIPTION;VERSION;ICON" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(P "CONSOLE;TOOL" "OUTPUT_NAME;PRODUCT_NAME;DESCRIPTION;VERSION;ICON" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT P_VERSION)
+    set(P_VERSION ${PROJECT_VERSION})
+  endif()
+  if(P_TOOL)
+    set_property(GLOBAL APPEND PROPERTY SUITE_TOOLS ${P_OUTPUT_NAME})
+    set_property(GLOBAL APPEND PROPERTY SUITE_TOOL_TARGETS ${target})
+  endif()
   if(NOT P_ICON)
     set(P_ICON ${SUITE_DEFAULT_ICON})
   endif()

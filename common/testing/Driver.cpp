@@ -64,7 +64,7 @@ BOOL CALLBACK MatchControl(HWND hwnd, LPARAM param) {
 // system does not carry across.
 class RemoteMemory {
  public:
-  RemoteMemory(HWND owner, size_t size) : size_(size) {
+  RemoteMemory(HWND owner, size_t size) {
     DWORD pid = 0;
     GetWindowThreadProcessId(owner, &pid);
     process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
@@ -90,7 +90,6 @@ class RemoteMemory {
  private:
   HANDLE process_ = nullptr;
   void* address_ = nullptr;
-  size_t size_;
 };
 
 void PostMouse(HWND hwnd, UINT down, UINT up, WPARAM keys, POINT at) {

@@ -5,7 +5,7 @@
 SUITE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 SUITE_BUILD=${SUITE_BUILD:-$SUITE_ROOT/build}
 SUITE_PACKAGES=(cmake googletest wine wine64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                xvfb python3-pyftpdlib imagemagick fonts-wine locales)
+                xvfb python3-pyftpdlib imagemagick fonts-wine locales clang libclang-rt-14-dev nsis)
 SUITE_LOCALE=de_DE.UTF-8
 
 suite_log() { echo "== $*" >&2; }
@@ -35,7 +35,7 @@ suite_install() {
 
 suite_build() {
   if [ ! -f "$SUITE_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$SUITE_ROOT" -B "$SUITE_BUILD" -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$SUITE_ROOT" -B "$SUITE_BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
       -DCMAKE_TOOLCHAIN_FILE="$SUITE_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null || return 1
   fi
   local log="$SUITE_BUILD/build.log"
@@ -65,9 +65,10 @@ suite_display() {
   suite_log "Xvfb on $DISPLAY"
 }
 
-# The project's own prefix inside the build folder, with its server running.
+# The project's own prefix inside the build folder (or the one named), with
+# its server running.
 suite_wine() {
-  export WINEPREFIX="$SUITE_BUILD/wineprefix" WINEARCH=win64 WINEDEBUG=-all
+  export WINEPREFIX="${1:-$SUITE_BUILD/wineprefix}" WINEARCH=win64 WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
   export XDG_DATA_HOME="$WINEPREFIX/xdg"
   export LANG=$SUITE_LOCALE LC_ALL=$SUITE_LOCALE
