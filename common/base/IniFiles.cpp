@@ -2,9 +2,44 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cwchar>
 
+#include "base/TextCase.h"
+
+namespace {
+
+// One name per file for every process of the session: the profile functions
+// read and rewrite the whole file, so two writers at one moment would lose
+// each other's values.
+std::wstring LockName(const std::wstring& file) {
+  wchar_t full[MAX_PATH * 4];
+  const DWORD length = GetFullPathNameW(file.c_str(), MAX_PATH * 4, full, nullptr);
+  const std::wstring path = UpperCase(length > 0 && length < MAX_PATH * 4 ? std::wstring(full, length) : file);
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (wchar_t ch : path) {
+    hash ^= static_cast<std::uint16_t>(ch);
+    hash *= 1099511628211ull;
+  }
+  wchar_t name[64];
+  swprintf(name, 64, L"Local\\SendToSuite.Settings.%016llX", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+}  // namespace
+
+IniFileLock::IniFileLock(const std::wstring& file) : mutex_(CreateMutexW(nullptr, FALSE, LockName(file).c_str())) {
+  if (mutex_) WaitForSingleObject(mutex_, INFINITE);
+}
+
+IniFileLock::~IniFileLock() {
+  if (!mutex_) return;
+  ReleaseMutex(mutex_);
+  CloseHandle(mutex_);
+}
+
 std::wstring ReadIniString(const std::wstring& file, const std::wstring& section, const std::wstring& key) {
+  IniFileLock lock(file);
   wchar_t buffer[255];
   DWORD length = GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", buffer, 255, file.c_str());
   return std::wstring(buffer, length);
@@ -12,11 +47,13 @@ std::wstring ReadIniString(const std::wstring& file, const std::wstring& section
 
 bool WriteIniString(const std::wstring& file, const std::wstring& section, const std::wstring& key,
                     const std::wstring& value) {
+  IniFileLock lock(file);
   return WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != FALSE;
 }
 
 bool WriteIniSection(const std::wstring& file, const std::wstring& section,
                      const std::vector<std::pair<std::wstring, std::wstring>>& entries) {
+  IniFileLock lock(file);
   std::wstring lines;
   for (const auto& [key, value] : entries) lines += key + L'=' + value + L'\0';
   lines += L'\0';
@@ -24,10 +61,12 @@ bool WriteIniSection(const std::wstring& file, const std::wstring& section,
 }
 
 bool DeleteIniKey(const std::wstring& file, const std::wstring& section, const std::wstring& key) {
+  IniFileLock lock(file);
   return WritePrivateProfileStringW(section.c_str(), key.c_str(), nullptr, file.c_str()) != FALSE;
 }
 
 bool DeleteIniSection(const std::wstring& file, const std::wstring& section) {
+  IniFileLock lock(file);
   return WritePrivateProfileStringW(section.c_str(), nullptr, nullptr, file.c_str()) != FALSE;
 }
 
@@ -41,6 +80,7 @@ std::wstring ProfileValue(std::wstring_view stored) {
 }
 
 IniSection::IniSection(const std::wstring& file, const std::wstring& section) {
+  IniFileLock lock(file);
   std::vector<wchar_t> buffer(32768);
   for (;;) {
     DWORD length =

@@ -11,6 +11,22 @@ inline constexpr wchar_t kFlagOn[] = L"1";
 inline constexpr wchar_t kFlagOff[] = L"0";
 inline const wchar_t* FlagText(bool on) { return on ? kFlagOn : kFlagOff; }
 
+// Holds a settings file for one process while it lives. Every function here
+// holds it for its one read or write; a caller that reads, decides and writes
+// again (a rewrite of a whole list) holds it around all its steps, so that
+// another copy of the tool never sees or makes half of it. The lock is
+// recursive for its thread.
+class IniFileLock {
+ public:
+  explicit IniFileLock(const std::wstring& file);
+  ~IniFileLock();
+  IniFileLock(const IniFileLock&) = delete;
+  IniFileLock& operator=(const IniFileLock&) = delete;
+
+ private:
+  void* mutex_;
+};
+
 // The value, without surrounding blanks and one pair of quotes, at most 254
 // characters; empty when the file, section or key is missing.
 std::wstring ReadIniString(const std::wstring& file, const std::wstring& section, const std::wstring& key);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/Dateiexistenz.h"
+#include "testing/Driver.h"
 #include "testing/FileBytes.h"
 #include "testing/TempFolder.h"
 
@@ -123,4 +126,25 @@ TEST_F(IniFilesTest, AWholeSectionIsReplacedInOneWrite) {
   const std::wstring fresh = folder / L"NEU.DAT";
   ASSERT_TRUE(WriteIniSection(fresh, L"Data", {{L"10", L"C:\\Ziel"}}));
   EXPECT_EQ(ReadIniString(fresh, L"Data", L"10"), L"C:\\Ziel");
+}
+
+TEST_F(IniFilesTest, WritersInSeveralProcessesAtOnceLoseNothing) {
+  constexpr int kWriters = 4, kValues = 60;
+  std::vector<std::unique_ptr<driver::Program>> writers;
+  for (int w = 0; w < kWriters; ++w)
+    writers.push_back(std::make_unique<driver::Program>(driver::ProgramFolder() + L"ini_writer.exe",
+                                                        L"\"" + file + L"\" w" + std::to_wstring(w) + L" " +
+                                                            std::to_wstring(kValues)));
+  for (auto& writer : writers) EXPECT_EQ(writer->WaitForExit(60000), 0);
+
+  const IniSection data(file, L"Data");
+  for (int w = 0; w < kWriters; ++w)
+    for (int i = 1; i <= kValues; ++i) {
+      const std::wstring key = L"w" + std::to_wstring(w) + L"-" + std::to_wstring(i);
+      EXPECT_EQ(data.Value(key), std::to_wstring(i)) << key;
+    }
+  const std::string bytes = ReadFileBytes(file);
+  size_t sections = 0;
+  for (size_t at = bytes.find("[Data]"); at != std::string::npos; at = bytes.find("[Data]", at + 1)) ++sections;
+  EXPECT_EQ(sections, 1u);
 }
