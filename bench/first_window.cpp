@@ -1,14 +1,14 @@
 // Times programs from process start to their first visible top-level window.
 //
-//   first_window RUNS BASELINE.EXE PROGRAM.EXE [ARGS...]
+//   first_window RUNS BASELINE.EXE [ARGS...] -- PROGRAM.EXE [ARGS...]
 //
-// Runs baseline and program alternately RUNS times each and prints the median
-// milliseconds of both and their ratio.
+// Runs baseline and program alternately RUNS times each and prints, on one
+// line, the median milliseconds of both and their ratio:
+//   <baseline ms> <program ms> <ratio>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -74,14 +74,21 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 4) {
-    fwprintf(stderr, L"usage: first_window RUNS BASELINE.EXE PROGRAM.EXE [ARGS...]\n");
+  int separator = 0;
+  for (int i = 2; i < argc; ++i)
+    if (std::wstring(argv[i]) == L"--") separator = i;
+  if (argc < 5 || separator < 3 || separator + 1 >= argc) {
+    fwprintf(stderr, L"usage: first_window RUNS BASELINE.EXE [ARGS...] -- PROGRAM.EXE [ARGS...]\n");
     return 2;
   }
-  int runs = _wtoi(argv[1]);
-  std::wstring baseline = Quoted(argv[2]);
-  std::wstring program = Quoted(argv[3]);
-  for (int i = 4; i < argc; ++i) program += L" " + Quoted(argv[i]);
+  const int runs = _wtoi(argv[1]);
+  auto commandLine = [&](int from, int to) {
+    std::wstring line = Quoted(argv[from]);
+    for (int i = from + 1; i < to; ++i) line += L" " + Quoted(argv[i]);
+    return line;
+  };
+  const std::wstring baseline = commandLine(2, separator);
+  const std::wstring program = commandLine(separator + 1, argc);
 
   for (int i = 0; i < 3; ++i) {  // warm-up of both, not counted
     TimeToWindow(baseline);
@@ -106,13 +113,7 @@ int wmain(int argc, wchar_t** argv) {
     baseTimes.push_back(b);
     programTimes.push_back(p);
   }
-  double base = Median(baseTimes), prog = Median(programTimes);
-  // The program's file name and those of its arguments that are no paths.
-  std::wstring name = argv[3];
-  name.erase(0, name.find_last_of(L"\\/") + 1);
-  for (int i = 4; i < argc; ++i)
-    if (!wcspbrk(argv[i], L"\\/:")) name += std::wstring(L" ") + argv[i];
-  wprintf(L"%-28ls baseline %7.1f ms  program %7.1f ms  ratio %.2f  (%d runs)\n", name.c_str(), base, prog, prog / base,
-          runs);
+  const double base = Median(baseTimes), prog = Median(programTimes);
+  wprintf(L"%.1f %.1f %.3f\n", base, prog, prog / base);
   return 0;
 }

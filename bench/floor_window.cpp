@@ -1,34 +1,82 @@
-// The bare window as a program of the suite (manifest, icon, version) with a
-// few standard controls made directly, without the window layer: the least
-// that a dialog with these controls costs on the platform.
-//   floor_window              the window alone
-//   floor_window controls     a list box, four labels and five buttons
-//   floor_window check-combo  a list with check boxes and a combo box
+// The bare window as a program of the suite (manifest, icon, version) with
+// the standard controls of a dialog made directly, without the window layer:
+// the least that a dialog with these controls costs on the platform.
+//   floor_window [KIND=COUNT...]
+// KIND is label, button, checkbox, option, frame, text, list, checklist,
+// combo, combolist, picture or animation; e.g. floor_window list=1 button=4.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cwchar>
 #include <string>
+#include <vector>
 
 #include "BareWindow.h"
 
-static HWND Child(HWND parent, DWORD exStyle, const wchar_t* windowClass, DWORD style, int x, int y, int w, int h) {
-  return CreateWindowExW(exStyle, windowClass, L"Text", WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
+namespace {
+
+struct ControlKind {
+  const wchar_t* name;
+  const wchar_t* windowClass;
+  DWORD style;
+  DWORD exStyle;
+};
+
+constexpr ControlKind kKinds[] = {
+    {L"label", L"STATIC", SS_LEFT | SS_NOTIFY, 0},
+    {L"button", L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0},
+    {L"checkbox", L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+    {L"option", L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0},
+    {L"frame", L"BUTTON", BS_GROUPBOX, 0},
+    {L"text", L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
+    {L"list", L"LISTBOX", WS_VSCROLL | LBS_SORT | LBS_NOTIFY | WS_TABSTOP, WS_EX_CLIENTEDGE},
+    {L"checklist", WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER | WS_TABSTOP, WS_EX_CLIENTEDGE},
+    {L"combo", L"COMBOBOX", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 0},
+    {L"combolist", L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
+    {L"picture", L"STATIC", SS_ICON, 0},
+    {L"animation", ANIMATE_CLASSW, ACS_TRANSPARENT | ACS_CENTER, 0},
+};
+
+const ControlKind* KindNamed(const std::wstring& name) {
+  for (const ControlKind& kind : kKinds)
+    if (name == kind.name) return &kind;
+  return nullptr;
+}
+
+}  // namespace
+
+// The words of the argument text (split at blanks; the shell's own splitting
+// would load shell32, which the floor must not pay for).
+std::vector<std::wstring> Words(const wchar_t* text) {
+  std::vector<std::wstring> words;
+  std::wstring word;
+  for (const wchar_t* c = text;; ++c) {
+    if (*c && *c != L' ') {
+      word += *c;
+      continue;
+    }
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+    if (!*c) return words;
+  }
 }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) {
-  const std::wstring controls = commandLine ? commandLine : L"";
-  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_ANIMATE_CLASS};
   InitCommonControlsEx(&common);
   HWND hwnd = CreateBareWindow(instance, L"FloorWindow");
-  if (controls == L"controls") {
-    Child(hwnd, WS_EX_CLIENTEDGE, L"LISTBOX", WS_VSCROLL | LBS_SORT | LBS_NOTIFY, 10, 10, 200, 150);
-    for (int i = 0; i < 4; ++i) Child(hwnd, 0, L"STATIC", SS_LEFT, 220, 10 + 25 * i, 150, 20);
-    for (int i = 0; i < 5; ++i) Child(hwnd, 0, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 10 + 75 * i, 200, 70, 25);
-  } else if (controls == L"check-combo") {
-    HWND list = Child(hwnd, WS_EX_CLIENTEDGE, WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER, 10, 10, 200, 150);
-    ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-    Child(hwnd, 0, L"COMBOBOX", CBS_DROPDOWN | WS_VSCROLL, 220, 10, 150, 200);
+  int y = 10;
+  for (const std::wstring& arg : Words(commandLine ? commandLine : L"")) {
+    const size_t equals = arg.find(L'=');
+    const ControlKind* kind = KindNamed(arg.substr(0, equals));
+    const int count = equals == std::wstring::npos ? 1 : _wtoi(arg.c_str() + equals + 1);
+    if (!kind) return 2;
+    for (int n = 0; n < count; ++n, y += 4) {
+      HWND child = CreateWindowExW(kind->exStyle, kind->windowClass, L"Text", WS_CHILD | WS_VISIBLE | kind->style,
+                                   10 + 4 * n, y, 150, 40, hwnd, nullptr, instance, nullptr);
+      if (kind->windowClass == std::wstring(WC_LISTVIEWW))
+        ListView_SetExtendedListViewStyle(child, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    }
   }
   return RunBareWindow(hwnd, show);
 }

@@ -1,8 +1,10 @@
 # Sourced by scripts/bench: the launcher started for a .doc file with a large
-# database (1,000 programs, 200 types, 90 favourites); 115 of the programs
-# exist, so the list shows 25 linked programs and 90 favourites.
+# database (1,000 programs, 200 types, 90 favourites; 115 of the programs
+# exist, so the list shows 25 linked programs and 90 favourites) against its
+# start with an empty database, each measured against the same floor.
+large_database_floor="floor_window.EXE frame=2 label=2 list=1 checkbox=1 button=4"
+
 large_database_bench() {
-  local runs=$1 bin=$2
   local folder="$SUITE_BUILD/bench-programs"
   mkdir -p "$folder"
   local i
@@ -13,9 +15,16 @@ large_database_bench() {
   done
   local windows_folder
   windows_folder=$(winepath -w "$folder")
-  local local_appdata
-  local_appdata=$(winepath -u "C:\\users\\$(whoami)\\AppData\\Local")
-  local database="$local_appdata/KALMIRO.DAT"
+  local database
+  database="$(winepath -u "C:\\users\\$(whoami)\\AppData\\Local")/KALMIRO.DAT"
+  local sample="$folder/Bericht.doc"
+  echo "Bericht" > "$sample"
+  local sent
+  sent=$(winepath -w "$sample")
+
+  rm -f "$database"
+  local empty
+  empty=$(measure "$runs" "$bin" "$large_database_floor" "KALMIRO.EXE $sent") || return
   {
     printf '[System]\r\nLeft=0\r\nTop=0\r\n[Data]\r\n'
     for i in $(seq 1 1000); do printf 'PROG%04d.EXE=%s\\prog%04d.exe\r\n' "$i" "$windows_folder" "$i"; done
@@ -26,9 +35,15 @@ large_database_bench() {
     printf 'PROG1000.EXE\r\n[Favoriten]\r\n'
     for i in $(seq 10 99); do printf '%d=prog%04d.exe\r\n' "$i" "$((i + 16))"; done
   } > "$database"
-  local sample="$folder/Bericht.doc"
-  echo "Bericht" > "$sample"
-  wine "$bin/first_window.exe" "$runs" "$bin/bare_window.exe" "$bin/KALMIRO.EXE" "$(winepath -w "$sample")" </dev/null 2>&1 |
-    tr -d '\r' | sed 's/^KALMIRO.EXE \{17\}/KALMIRO.EXE (large db)      /'
+  local large
+  large=$(measure "$runs" "$bin" "$large_database_floor" "KALMIRO.EXE $sent")
   rm -f "$database"
+  [ -n "$large" ] || return
+  rows+=("Kalmiro, empty database|1.1|$empty")
+  rows+=("Kalmiro, 1,000 programs|-|$large")
+  local relative
+  relative=$(awk -v a="$(echo "$large" | cut -d' ' -f3)" -v b="$(echo "$empty" | cut -d' ' -f3)" 'BEGIN { printf "%.3f", a / b }')
+  rows+=("  large / empty database|1.3|- - $relative")
 }
+
+large_database_bench

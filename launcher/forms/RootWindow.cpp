@@ -1,7 +1,6 @@
 #include "forms/RootWindow.h"
 
 #include "base/DataFileLocation.h"
-#include "base/Registry.h"
 #include "base/StartProgram.h"
 #include "base/Win32Version.h"
 #include "base/WindowPosition.h"
@@ -52,6 +51,14 @@ double SecondOfDay() {
 
 RootWindow::RootWindow(std::wstring commandLine, Prompts& prompts)
     : Form(kForm, Controls(), prompts), commandLine_(std::move(commandLine)) {
+  if (!commandLine_.empty()) {
+    // Reading the database and every program's version names takes as long
+    // as making the window; both go on at once.
+    const ProgramDatabase database(LocateDataFile(kDatabaseFileName));
+    readAhead_ = std::async(std::launch::async, [database, type = FileTypeOfCommandLine(commandLine_)] {
+      return database.ProgramsFor(type);
+    });
+  }
   On(L"Root", EventKind::Close, [this](Event&) { SavePositionAndEnd(); });
   On(L"BAbbrechen", EventKind::Click, [](Event&) { EndProgram(); });
   On(L"BDurchsuchen", EventKind::Click, [this](Event&) { Browse(); });
@@ -92,6 +99,7 @@ void RootWindow::StartUp() {
         return;
       }
       settings.ConfirmWindows9x();
+      readAhead_ = {};  // read with the Open-With lists still on
     }
   }
 
@@ -114,8 +122,9 @@ void RootWindow::StartUp() {
     warning.ShowModal(*this);
     if (EndRequested()) return;
   }
-  ReadOpenWithList();
-  AddPrograms(Database().GetDatabase(LFileExt));
+  const ProgramsOfType programs = readAhead_.valid() ? readAhead_.get() : Database().ProgramsFor(LFileExt);
+  AddPrograms(programs.openWith);
+  AddPrograms(programs.stored);
   if (list.Count() > 0) {
     list.Select(0);
     Enable(L"BReady", true);
@@ -127,21 +136,6 @@ void RootWindow::PlaceWindow() {
   const SIZE size = SizeTwips();
   const WindowEdges stored = LauncherSettings(LDatabase).Position();
   MoveTwips(CentredOrStored(stored.left, screen.cx, size.cx), CentredOrStored(stored.top, screen.cy, size.cy));
-}
-
-void RootWindow::ReadOpenWithList() {
-  if (LauncherSettings(LDatabase).FileExtsOff()) return;
-  const std::wstring key = OpenWithListKey(LFileExt);
-  if (!RegKeyExists(HKEY_CURRENT_USER, key)) return;
-  const ProgramDatabase database = Database();
-  std::vector<ProgramEntry> programs;
-  for (const wchar_t* letter = kOpenWithLetters; *letter; ++letter) {
-    RegValue value;
-    if (!QueryRegValue(HKEY_CURRENT_USER, key, std::wstring(1, *letter), value)) continue;
-    if (const auto* name = std::get_if<std::wstring>(&value))
-      if (auto entry = database.GetProgramm(*name)) programs.push_back(*entry);
-  }
-  AddPrograms(programs);
 }
 
 void RootWindow::AddPrograms(const std::vector<ProgramEntry>& programs) { programs_.Add(List(L"LPrograms"), programs); }

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's main window: the programs known for the type of the sent
 // file, from which the user picks the one to open it with.
+#include <future>
 #include <string>
 
 #include "forms/ProgramList.h"
@@ -28,7 +29,6 @@ class RootWindow : public Form {
   // after the list's mouse actions.
   void StartUp();
   void PlaceWindow();
-  void ReadOpenWithList();
   void AddPrograms(const std::vector<ProgramEntry>& programs);
   // Lets the user browse for a program, which is added and selected; 1 when
   // a file was chosen, else 0 with nothing changed.
@@ -41,4 +41,6 @@ class RootWindow : public Form {
 
   std::wstring commandLine_;
   ProgramList programs_;
+  // The programs of the sent file's type, read while the window is made.
+  std::future<ProgramsOfType> readAhead_;
 };

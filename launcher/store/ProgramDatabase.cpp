@@ -65,6 +65,21 @@ class ProgramDatabase::Reader {
   std::map<std::wstring, IniSection> sections_;
 };
 
+ProgramsOfType ProgramDatabase::ProgramsFor(const std::wstring& type) const {
+  ProgramsOfType programs;
+  const std::wstring key = OpenWithListKey(type);
+  if (!LauncherSettings(database_).FileExtsOff() && RegKeyExists(HKEY_CURRENT_USER, key)) {
+    for (const wchar_t* letter = kOpenWithLetters; *letter; ++letter) {
+      RegValue value;
+      if (!QueryRegValue(HKEY_CURRENT_USER, key, std::wstring(1, *letter), value)) continue;
+      if (const auto* name = std::get_if<std::wstring>(&value))
+        if (auto entry = GetProgramm(*name)) programs.openWith.push_back(*entry);
+    }
+  }
+  programs.stored = GetDatabase(type);
+  return programs;
+}
+
 std::optional<ProgramEntry> ProgramDatabase::GetProgramm(std::wstring_view value) const {
   const std::wstring name = CutAtNul(value);
   if (IsNeverTakenFromOpenWith(name)) return std::nullopt;

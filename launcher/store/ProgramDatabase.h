@@ -10,9 +10,19 @@
 
 #include "rules/ProgramEntry.h"
 
+// The programs the list shows for a file type, in the order it takes them.
+struct ProgramsOfType {
+  std::vector<ProgramEntry> openWith;  // from Explorer's Open-With list
+  std::vector<ProgramEntry> stored;    // the type's links, then the favourites
+};
+
 class ProgramDatabase {
  public:
   explicit ProgramDatabase(std::wstring databasePath) : database_(std::move(databasePath)) {}
+
+  // Everything the list shows for the type; reads and writes nothing else,
+  // so that it can run while the window is being made.
+  ProgramsOfType ProgramsFor(const std::wstring& type) const;
 
   // The program of an Open-With value (the text after a NUL is ignored), or
   // nothing when it cannot be located.
