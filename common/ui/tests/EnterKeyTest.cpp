@@ -1,0 +1,63 @@
+// Enter in a form without a default button: a field marked for it gets the
+// key as '\r' in KeyPress, and a focused button is pressed.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/Form.h"
+#include "ui/MessageLoop.h"
+
+namespace {
+
+class FieldsForm : public Form {
+ public:
+  FieldsForm()
+      : Form(FormDef{L"Felder", L"Felder", 3000, 1500},
+             {
+                 {L"tEnter", Kind::TextBox, L"", 100, 100, 1500, 300, Style::EnterKey},
+                 {L"tPlain", Kind::TextBox, L"", 100, 500, 1500, 300},
+                 {L"bEins", Kind::Button, L"Eins", 1800, 100, 1000, 375},
+                 {L"bZwei", Kind::Button, L"Zwei", 1800, 600, 1000, 375},
+             }) {
+    for (const wchar_t* field : {L"tEnter", L"tPlain"})
+      On(field, EventKind::KeyPress, [this, field](Event& event) {
+        keys += std::wstring(field) + L":" + std::to_wstring(int(event.key)) + L" ";
+        if (event.key == L'\r') event.key = 0;
+      });
+    for (const wchar_t* button : {L"bEins", L"bZwei"})
+      On(button, EventKind::Click, [this, button](Event&) { keys += std::wstring(button) + L" "; });
+  }
+  std::wstring keys;
+};
+
+// Enter as the keyboard brings it: a key press through the message loop.
+void PressEnter(HWND control) {
+  PostMessageW(control, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageW(control, WM_KEYUP, VK_RETURN, 0xC0000001);
+  RunWaitingMessages();
+}
+
+}  // namespace
+
+TEST(EnterKey, ReachesAMarkedFieldAndPressesTheFocusedButtonWhenNoneIsDefault) {
+  FieldsForm form;
+  form.LoadHidden();
+  ShowWindow(form.hwnd(), SW_SHOW);
+  SetForegroundWindow(form.hwnd());
+
+  struct Case {
+    const wchar_t* focus;
+    const wchar_t* keys;
+  } cases[] = {
+      {L"tEnter", L"tEnter:13 "},
+      {L"tPlain", L""},  // the dialog keyboard takes it, and no button has the focus
+      {L"bZwei", L"bZwei "},
+  };
+  for (const auto& c : cases) {
+    form.keys.clear();
+    form.Focus(c.focus);
+    PressEnter(form.Handle(c.focus));
+    EXPECT_EQ(form.keys, c.keys) << c.focus;
+  }
+}
