@@ -165,8 +165,10 @@ void RootWindow::Apply() {
     ShowError(NameTakenMessage(name));
     return;
   }
-  DoEvents();
+  // Disabled before the waiting events run, so that a second click cannot
+  // start Ok again.
   for (const wchar_t* control : {L"bReady", L"bAbbrechen", L"bErweitert", L"Frame1"}) Enable(control, false);
+  DoEvents();
 
   // Nothing has changed on disk before the rename, so an item that cannot
   // be renamed keeps its name, times and attribute word.

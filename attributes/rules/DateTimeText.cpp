@@ -40,8 +40,9 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 std::wstring DateText(const CivilDate& date) {
-  return TwoDigits(date.day) + L'.' + TwoDigits(date.month) + L'.' + TwoDigits(date.year / 100) +
-         TwoDigits(date.year);
+  std::wstring year = std::to_wstring(date.year);
+  if (year.size() < 4) year.insert(0, 4 - year.size(), L'0');
+  return TwoDigits(date.day) + L'.' + TwoDigits(date.month) + L'.' + year;
 }
 
 std::wstring TimeText(const TimeOfDay& time) {

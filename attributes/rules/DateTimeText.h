@@ -22,7 +22,7 @@ struct TimeOfDay {
 // File times start in 1601; an earlier date cannot be written.
 inline constexpr int kFirstFileTimeYear = 1601;
 
-// "dd.mm.yyyy".
+// "dd.mm.yyyy"; a file time beyond the year 9999 shows all its digits.
 std::wstring DateText(const CivilDate& date);
 
 // "hh:mm:ss", 24-hour clock.

@@ -7,6 +7,8 @@
 TEST(DateTimeText, FieldsShowTwoDigitsAndAFourDigitYear) {
   EXPECT_EQ(DateText({2004, 3, 3}), L"03.03.2004");
   EXPECT_EQ(DateText({1601, 12, 31}), L"31.12.1601");
+  EXPECT_EQ(DateText({30827, 12, 31}), L"31.12.30827");  // the last file time
+  EXPECT_EQ(DateText({987, 1, 1}), L"01.01.0987");
   EXPECT_EQ(TimeText({7, 5, 9}), L"07:05:09");
   EXPECT_EQ(TimeText({23, 59, 0}), L"23:59:00");
 }

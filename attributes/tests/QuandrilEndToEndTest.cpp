@@ -74,12 +74,13 @@ TEST_F(QuandrilEndToEnd, AFileShowsItsNameTimeAndBoxesAndOkWithoutEditsKeepsThem
 }
 
 TEST_F(QuandrilEndToEnd, AFolderShowsItIsOneAndTakesANewDate) {
-  const std::wstring briefe = Item(MakeFolder(folder / L"Alte Briefe", FILE_ATTRIBUTE_HIDDEN));
+  const std::wstring briefe = Item(MakeFolder(folder / L"Alte Briefe"));
   ASSERT_NE(StartQuandril(Quoted(briefe)), nullptr);
+  EXPECT_EQ(Field(L"tDateiname"), L"Alte Briefe");
   EXPECT_TRUE(IsChecked(Control(L"kOrdner")));
   EXPECT_FALSE(IsEnabled(Control(L"kOrdner")));
-  EXPECT_TRUE(IsChecked(Control(L"kHidden")));
-  EXPECT_FALSE(IsChecked(Control(L"kArchiv")));
+  for (const wchar_t* box : {L"kArchiv", L"kReadOnly", L"kHidden", L"kSystem", L"kCompressed"})
+    EXPECT_FALSE(IsChecked(Control(box))) << box;
 
   Focus(Control(L"tDatum"));
   SetText(Control(L"tDatum"), L"241204");
@@ -89,7 +90,7 @@ TEST_F(QuandrilEndToEnd, AFolderShowsItIsOneAndTakesANewDate) {
   Click(Control(L"bReady"));
   EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(TimesOf(briefe).lastWrite, UtcTime(2004, 12, 24, 6, 5, 9));
-  EXPECT_EQ(GetFileAttributesW(briefe.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(GetFileAttributesW(briefe.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
 }
 
 TEST_F(QuandrilEndToEnd, WhatIsTypedAndTickedIsWrittenWithEnterThroughTheFields) {

@@ -198,8 +198,8 @@ TEST_F(QuandrilLogic, LeavingTheFieldsCompletesAndChecksThem) {
 }
 
 TEST_F(QuandrilLogic, OkWritesNameTimesAndWordAndEnds) {
-  const std::wstring brief = Brief();
-  Start(Quoted(brief), 32);
+  const std::wstring brief = Brief(FILE_ATTRIBUTE_READONLY);
+  Start(Quoted(brief));
   Toggle(L"kHidden");
   Edit(L"Bericht.doc", L"24.12.2004", L"18:30");
   root->Raise(L"bReady", EventKind::Click);
@@ -208,7 +208,7 @@ TEST_F(QuandrilLogic, OkWritesNameTimesAndWordAndEnds) {
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(root->tFilename, folder / L"Bericht.doc");
   EXPECT_EQ(Listing(folder.path()), std::vector<std::wstring>{L"Bericht.doc"});
-  EXPECT_EQ(GetFileAttributesW((folder / L"Bericht.doc").c_str()), 34u);
+  EXPECT_EQ(GetFileAttributesW((folder / L"Bericht.doc").c_str()), 32u + 2u + 1u);
   const ItemTimes times = TimesOf(folder / L"Bericht.doc");
   EXPECT_EQ(times.lastWrite, UtcTime(2004, 12, 24, 17, 30, 0));
   EXPECT_EQ(times.lastAccess, UtcTime(2004, 12, 24, 17, 30, 0));
