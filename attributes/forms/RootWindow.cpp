@@ -70,8 +70,11 @@ RootWindow::RootWindow(std::wstring commandLine, Prompts& prompts, ItemReader re
     event.key = key.key;
     if (key.moveOn) Focus(L"tDatum");
   });
-  On(L"tDateiname", EventKind::LostFocus,
-     [this](Event&) { SetText(L"tDateiname", CompletedName(Text(L"tDateiname"), tFilename)); });
+  On(L"tDateiname", EventKind::LostFocus, [this](Event&) {
+    const std::wstring name = Text(L"tDateiname");
+    if (const std::wstring completed = CompletedName(name, tFilename); completed != name)
+      SetText(L"tDateiname", completed);
+  });
   On(L"tDatum", EventKind::KeyPress, [this](Event& event) {
     const FieldKey key = DateFieldKey(event.key);
     event.key = key.key;

@@ -31,11 +31,17 @@ class FieldsForm : public Form {
   std::wstring keys;
 };
 
-// Enter as the keyboard brings it: a key press through the message loop.
-void PressEnter(HWND control) {
-  PostMessageW(control, WM_KEYDOWN, VK_RETURN, 1);
-  PostMessageW(control, WM_KEYUP, VK_RETURN, 0xC0000001);
-  RunWaitingMessages();
+// Enter as the keyboard brings it, through the dialog keyboard as the
+// message loop does, right after the focus was set: a program that starts
+// beside the test and takes the foreground cannot take the focus between.
+void PressEnter(Form& form, const std::wstring& focus) {
+  form.Focus(focus);
+  MSG key{form.Handle(focus), WM_KEYDOWN, VK_RETURN, 1};
+  if (!IsDialogMessageW(form.hwnd(), &key)) {
+    TranslateMessage(&key);
+    DispatchMessageW(&key);
+  }
+  RunWaitingMessages();  // the character that the key press made
 }
 
 }  // namespace
@@ -56,8 +62,7 @@ TEST(EnterKey, ReachesAMarkedFieldAndPressesTheFocusedButtonWhenNoneIsDefault) {
   };
   for (const auto& c : cases) {
     form.keys.clear();
-    form.Focus(c.focus);
-    PressEnter(form.Handle(c.focus));
+    PressEnter(form, c.focus);
     EXPECT_EQ(form.keys, c.keys) << c.focus;
   }
 }
