@@ -183,8 +183,8 @@ void RootWindow::Apply() {
     }
     tFilename = plan.newPath;
   }
-  const bool timesWritten = SetFileDateTime(tFilename, plan.date.day, plan.date.month, plan.date.year,
-                                            plan.time.hour, plan.time.minute, plan.time.second);
+  const bool timesWritten = SetFileDateTime(tFilename, plan.date.day, plan.date.month, plan.date.year, plan.time.hour,
+                                            plan.time.minute, plan.time.second);
   DoEvents();
   const bool attributesWritten = SetAttributeWord(tFilename, tAttribute);
   if (const std::wstring failure = ApplyFailureMessage(timesWritten, attributesWritten); !failure.empty())

@@ -16,8 +16,7 @@ class RootWindow : public Form {
   using ItemReader = std::function<SentItem(const std::wstring& path)>;
 
   // `commandLine`: the argument text the program was started with.
-  explicit RootWindow(std::wstring commandLine, Prompts& prompts = SystemPrompts(),
-                      ItemReader readItem = ReadSentItem);
+  explicit RootWindow(std::wstring commandLine, Prompts& prompts = SystemPrompts(), ItemReader readItem = ReadSentItem);
 
   // The full path of the item being edited; the new one after a rename.
   std::wstring tFilename = L"<DATEINAME>";

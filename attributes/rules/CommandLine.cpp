@@ -6,6 +6,4 @@ std::wstring SentItemPath(std::wstring_view argumentText) {
   return std::wstring(argumentText);
 }
 
-std::wstring NotFoundMessage(std::wstring_view path) {
-  return std::wstring(path) + L" konnte nicht gefunden werden. ";
-}
+std::wstring NotFoundMessage(std::wstring_view path) { return std::wstring(path) + L" konnte nicht gefunden werden. "; }

@@ -43,8 +43,7 @@ std::wstring ExpandedDate(std::wstring_view text, int currentYear) {
 
 std::wstring ExpandedTime(std::wstring_view text) {
   if (text.size() != 6 || !AllDigits(text)) return std::wstring(text);
-  return std::wstring(text.substr(0, 2)) + L':' + std::wstring(text.substr(2, 2)) + L':' +
-         std::wstring(text.substr(4));
+  return std::wstring(text.substr(0, 2)) + L':' + std::wstring(text.substr(2, 2)) + L':' + std::wstring(text.substr(4));
 }
 
 FieldCheck CheckDateField(std::wstring_view text, const CivilDate& today) {

@@ -9,14 +9,16 @@ OkPlan PlanOk(std::wstring_view dateText, std::wstring_view timeText, std::wstri
   OkPlan plan;
   const auto date = ReadDate(dateText);
   if (!date) {
-    plan.refusal = L"Datum ist fehlerhaft und konnte nicht geschrieben werden.  \n"
-                   L"Bitte verwenden Sie länderspezifischen Formatierungen.";
+    plan.refusal =
+        L"Datum ist fehlerhaft und konnte nicht geschrieben werden.  \n"
+        L"Bitte verwenden Sie länderspezifischen Formatierungen.";
     return plan;
   }
   const auto time = ReadTime(timeText);
   if (!time) {
-    plan.refusal = L"Uhrzeit ist fehlerhaft und konnte nicht geschrieben werden.  \n"
-                   L"Bitte verwenden Sie länderspezifischen Formatierungen.";
+    plan.refusal =
+        L"Uhrzeit ist fehlerhaft und konnte nicht geschrieben werden.  \n"
+        L"Bitte verwenden Sie länderspezifischen Formatierungen.";
     return plan;
   }
   plan.date = *date;
@@ -26,9 +28,10 @@ OkPlan PlanOk(std::wstring_view dateText, std::wstring_view timeText, std::wstri
   const std::wstring oldName = FileNameOfPath(currentPath);
   if (name == oldName) return plan;
   if (!IsAllowedFileName(name)) {
-    plan.refusal = L"Der Name ist nicht zulässig.  \n"
-                   L"Ein Name darf nicht leer, \".\" oder \"..\" sein, nicht auf einen Punkt oder ein Leerzeichen "
-                   L"enden und keines der Zeichen \\ / : * ? \" < > | enthalten.";
+    plan.refusal =
+        L"Der Name ist nicht zulässig.  \n"
+        L"Ein Name darf nicht leer, \".\" oder \"..\" sein, nicht auf einen Punkt oder ein Leerzeichen "
+        L"enden und keines der Zeichen \\ / : * ? \" < > | enthalten.";
     return plan;
   }
   plan.rename = UpperCase(name) == UpperCase(oldName) ? RenameKind::LetterCase : RenameKind::NewName;
@@ -36,7 +39,8 @@ OkPlan PlanOk(std::wstring_view dateText, std::wstring_view timeText, std::wstri
 }
 
 std::wstring NameTakenMessage(std::wstring_view name) {
-  return L"Der Name \"" + std::wstring(name) + L"\" ist in diesem Ordner bereits vergeben.  \n"
+  return L"Der Name \"" + std::wstring(name) +
+         L"\" ist in diesem Ordner bereits vergeben.  \n"
          L"Bitte wählen Sie einen anderen Namen.";
 }
 

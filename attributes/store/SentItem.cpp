@@ -82,11 +82,14 @@ bool RenameItem(const std::wstring& from, const std::wstring& to) {
   return false;
 }
 
-bool SetFileDateTime(const std::wstring& dateiPfad, int tag, int monat, int jahr, int stunde, int minute,
-                     int sekunde) {
-  const SYSTEMTIME local{static_cast<WORD>(jahr),    static_cast<WORD>(monat),  0,
-                         static_cast<WORD>(tag),     static_cast<WORD>(stunde), static_cast<WORD>(minute),
-                         static_cast<WORD>(sekunde), 0};
+bool SetFileDateTime(const std::wstring& dateiPfad, int tag, int monat, int jahr, int stunde, int minute, int sekunde) {
+  SYSTEMTIME local{};
+  local.wYear = static_cast<WORD>(jahr);
+  local.wMonth = static_cast<WORD>(monat);
+  local.wDay = static_cast<WORD>(tag);
+  local.wHour = static_cast<WORD>(stunde);
+  local.wMinute = static_cast<WORD>(minute);
+  local.wSecond = static_cast<WORD>(sekunde);
   FILETIME localTime, utc;
   if (!SystemTimeToFileTime(&local, &localTime) || !LocalFileTimeToFileTime(&localTime, &utc)) return false;
   // Backup semantics open folders too; the attributes right is enough for

@@ -39,7 +39,6 @@ bool RenameItem(const std::wstring& from, const std::wstring& to);
 
 // Writes the local date and time, converted with the offset in force now,
 // into the creation, last-access and last-write time of a file or a folder.
-bool SetFileDateTime(const std::wstring& dateiPfad, int tag, int monat, int jahr, int stunde, int minute,
-                     int sekunde);
+bool SetFileDateTime(const std::wstring& dateiPfad, int tag, int monat, int jahr, int stunde, int minute, int sekunde);
 
 bool SetAttributeWord(const std::wstring& path, std::uint32_t word);

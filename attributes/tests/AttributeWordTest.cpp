@@ -20,7 +20,7 @@ TEST(AttributeWord, BoxesAreTickedOnlyWhenEveryBitHasABox) {
       {16, {kNone, true}},
       {4, {{false, false, false, true}, false}},
       {0, {kNone, false}},
-      {2080, {kNone, false}},   // archive and compressed: not even archive
+      {2080, {kNone, false}},  // archive and compressed: not even archive
       {128, {kNone, false}},
       {8192 + 2, {kNone, false}},
       {8, {kNone, false, true}},  // the greyed compressed box, for the label bit alone
@@ -34,8 +34,10 @@ TEST(AttributeWord, UnchangedBoxesKeepTheItemsWordWithoutTheDirectoryBit) {
     std::uint32_t word;
     std::uint32_t pending;
   } cases[] = {
-      {35, 35}, {32, 32}, {48, 32}, {16, 0}, {0, 0}, {2080, 2080}, {128, 128}, {8192 + 32 + 2, 8192 + 32 + 2},
-      {16 + 8192, 8192},
+      // clang-format off
+      {35, 35}, {32, 32}, {48, 32}, {16, 0}, {0, 0}, {2080, 2080}, {128, 128},
+      {8192 + 32 + 2, 8192 + 32 + 2}, {16 + 8192, 8192},
+      // clang-format on
   };
   for (const auto& c : cases) {
     const AttributeBoxes ticked = TicksOfAttributeWord(c.word).boxes;

@@ -25,8 +25,8 @@ TEST(DateTimeFields, ShortDatesAreCompletedByLengthAndPoint) {
       {L"311249", L"31.12.2049"},
       {L"010150", L"01.01.1950"},
       {L"2412", L"24.12.2007"},
-      {L"1.1.04", L"1.1.04"},    // six characters with a point
-      {L"1.12.", L"1.12."},      // five, but the first point is not the third character
+      {L"1.1.04", L"1.1.04"},  // six characters with a point
+      {L"1.12.", L"1.12."},    // five, but the first point is not the third character
       {L"24.1.", L"24.1..2007"},
       {L"24.12.2004", L"24.12.2004"},
       {L"2.4.", L"2.4."},
@@ -67,7 +67,7 @@ TEST(DateTimeFields, LeavingTheTimeFieldKeepsATimeElseWarnsAndKeepsTheText) {
       {L"18:30", {L"18:30", L""}},
       {L"8:30", {L"8:30", L""}},
       {L"1830", {L"1830", kTimeWarning}},
-      {L"253000", {L"253000", kTimeWarning}},  // the typed text, not 25:30:00
+      {L"253000", {L"253000", kTimeWarning}},      // the typed text, not 25:30:00
       {L"18,30,00", {L"18,30,00", kTimeWarning}},  // pasted: no key turned the commas
       {L"18.30", {L"18.30", kTimeWarning}},
       {L"", {L"", kTimeWarning}},

@@ -16,8 +16,8 @@ TEST(FieldKeys, CommasBecomeSeparatorsAndEnterMovesOn) {
     wchar_t typed;
     FieldKey result;
   } cases[] = {
-      {DateFieldKey, L',', {L'.', false}}, {DateFieldKey, L'1', {L'1', false}}, {DateFieldKey, L':', {L':', false}},
-      {TimeFieldKey, L',', {L':', false}}, {TimeFieldKey, L'.', {L'.', false}}, {TimeFieldKey, L'8', {L'8', false}},
+      {DateFieldKey, L',', {L'.', false}},  {DateFieldKey, L'1', {L'1', false}},  {DateFieldKey, L':', {L':', false}},
+      {TimeFieldKey, L',', {L':', false}},  {TimeFieldKey, L'.', {L'.', false}},  {TimeFieldKey, L'8', {L'8', false}},
       {NameFieldKey, kEnterKey, {0, true}}, {DateFieldKey, kEnterKey, {0, true}}, {TimeFieldKey, kEnterKey, {0, true}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.filter(c.typed), c.result) << int(c.typed);

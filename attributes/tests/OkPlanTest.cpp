@@ -5,7 +5,8 @@
 namespace {
 
 constexpr wchar_t kDateRefused[] =
-    L"Datum ist fehlerhaft und konnte nicht geschrieben werden.  \nBitte verwenden Sie länderspezifischen Formatierungen.";
+    L"Datum ist fehlerhaft und konnte nicht geschrieben werden.  \nBitte verwenden Sie länderspezifischen "
+    L"Formatierungen.";
 constexpr wchar_t kTimeRefused[] =
     L"Uhrzeit ist fehlerhaft und konnte nicht geschrieben werden.  \nBitte verwenden Sie länderspezifischen "
     L"Formatierungen.";
@@ -76,8 +77,9 @@ TEST(OkPlan, AnUnchangedNameIsNotChecked) {
 }
 
 TEST(OkPlan, TextsOfFailedSteps) {
-  EXPECT_EQ(NameTakenMessage(L"Bericht.doc"),
-            L"Der Name \"Bericht.doc\" ist in diesem Ordner bereits vergeben.  \nBitte wählen Sie einen anderen Namen.");
+  EXPECT_EQ(
+      NameTakenMessage(L"Bericht.doc"),
+      L"Der Name \"Bericht.doc\" ist in diesem Ordner bereits vergeben.  \nBitte wählen Sie einen anderen Namen.");
   EXPECT_EQ(RenameFailedMessage(L"brief.doc", L"Bericht.doc"),
             L"\"brief.doc\" konnte nicht in \"Bericht.doc\" umbenannt werden.  \nEs wurde nichts geändert.");
   EXPECT_EQ(ApplyFailureMessage(true, true), L"");

@@ -28,7 +28,9 @@ class QuandrilEndToEnd : public ProgramTest {
   TempFolder folder;
   const ULONGLONG before = UtcTime(2004, 3, 3, 6, 5, 9);  // 07:05:09 local
 
-  HWND StartQuandril(const std::wstring& arguments) { return Start(L"QUANDRIL.EXE", arguments, L"Datei-Eigenschaften"); }
+  HWND StartQuandril(const std::wstring& arguments) {
+    return Start(L"QUANDRIL.EXE", arguments, L"Datei-Eigenschaften");
+  }
   std::wstring Field(const wchar_t* name) { return Text(Control(name)); }
   // An item last changed on 03.03.2004 at 07:05:09.
   std::wstring Item(std::wstring path) {
@@ -162,14 +164,17 @@ TEST_F(QuandrilEndToEnd, NamesThatCannotBeGivenKeepTheDialogOpenAndTheItemsAsThe
     const wchar_t* name;
     std::wstring message;
   } cases[] = {
-      {L"a\\b", L"Der Name ist nicht zulässig.  \nEin Name darf nicht leer, \".\" oder \"..\" sein, nicht auf einen "
-                L"Punkt oder ein Leerzeichen enden und keines der Zeichen \\ / : * ? \" < > | enthalten."},
-      {L"", L"Der Name ist nicht zulässig.  \nEin Name darf nicht leer, \".\" oder \"..\" sein, nicht auf einen "
-            L"Punkt oder ein Leerzeichen enden und keines der Zeichen \\ / : * ? \" < > | enthalten."},
+      {L"a\\b",
+       L"Der Name ist nicht zulässig.  \nEin Name darf nicht leer, \".\" oder \"..\" sein, nicht auf einen "
+       L"Punkt oder ein Leerzeichen enden und keines der Zeichen \\ / : * ? \" < > | enthalten."},
+      {L"",
+       L"Der Name ist nicht zulässig.  \nEin Name darf nicht leer, \".\" oder \"..\" sein, nicht auf einen "
+       L"Punkt oder ein Leerzeichen enden und keines der Zeichen \\ / : * ? \" < > | enthalten."},
       {L"Bericht.doc",
        L"Der Name \"Bericht.doc\" ist in diesem Ordner bereits vergeben.  \nBitte wählen Sie einen anderen Namen."},
-      {L"Brief 2004.doc", L"\"brief.doc\" konnte nicht in \"Brief 2004.doc\" umbenannt werden.  \nEs wurde nichts "
-                          L"geändert."},
+      {L"Brief 2004.doc",
+       L"\"brief.doc\" konnte nicht in \"Brief 2004.doc\" umbenannt werden.  \nEs wurde nichts "
+       L"geändert."},
   };
   for (const auto& c : cases) {
     SetText(Control(L"tDateiname"), c.name);
@@ -217,8 +222,9 @@ TEST_F(QuandrilEndToEnd, DatesAndTimesAreCompletedOrRefusedAsTyped) {
   SetText(Control(L"tUhrzeit"), L"18:30:00");
   SetText(Control(L"tDatum"), L"");
   Click(Control(L"bReady"));
-  EXPECT_EQ(AnswerMessage(), L"Datum ist fehlerhaft und konnte nicht geschrieben werden.  \n"
-                             L"Bitte verwenden Sie länderspezifischen Formatierungen.");
+  EXPECT_EQ(AnswerMessage(),
+            L"Datum ist fehlerhaft und konnte nicht geschrieben werden.  \n"
+            L"Bitte verwenden Sie länderspezifischen Formatierungen.");
   EXPECT_NE(window, nullptr);
   EXPECT_TRUE(IsWindow(window));
   EXPECT_EQ(TimesOf(brief).lastWrite, before);

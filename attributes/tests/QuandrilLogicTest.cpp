@@ -19,7 +19,8 @@ constexpr wchar_t kTitle[] = L" Datei-Eigenschaften";
 constexpr wchar_t kDateWarning[] = L"Die Änderungen am Datum sind fehlerhaft oder unvollständig.    ";
 constexpr wchar_t kTimeWarning[] = L"Die Änderungen an der Uhrzeit sind fehlerhaft oder unvollständig.    ";
 constexpr wchar_t kDateRefused[] =
-    L"Datum ist fehlerhaft und konnte nicht geschrieben werden.  \nBitte verwenden Sie länderspezifischen Formatierungen.";
+    L"Datum ist fehlerhaft und konnte nicht geschrieben werden.  \nBitte verwenden Sie länderspezifischen "
+    L"Formatierungen.";
 
 std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
 
@@ -114,8 +115,8 @@ TEST_F(QuandrilLogic, ShowsTheItemAndTicksOnlyWordsMadeOfBitsWithABox) {
     const wchar_t* ticked;  // archive, read-only, hidden, system, compressed, folder
     std::uint32_t pending;
   } cases[] = {
-      {35, L"111000", 35},  {48, L"100001", 32}, {16, L"000001", 0},    {16 + 2, L"001001", 2},
-      {2080, L"000000", 2080}, {128, L"000000", 128}, {8, L"000010", 8}, {8192 + 32, L"000000", 8192 + 32},
+      {35, L"111000", 35},     {48, L"100001", 32},   {16, L"000001", 0}, {16 + 2, L"001001", 2},
+      {2080, L"000000", 2080}, {128, L"000000", 128}, {8, L"000010", 8},  {8192 + 32, L"000000", 8192 + 32},
   };
   for (const auto& c : cases) {
     Start(Quoted(brief), c.word);
@@ -162,16 +163,11 @@ TEST_F(QuandrilLogic, LeavingTheFieldsCompletesAndChecksThem) {
     const wchar_t* shown;
     std::vector<std::wstring> messages;
   } cases[] = {
-      {L"tDatum", L"311249", L"31.12.2049", {}},
-      {L"tDatum", L"010150", L"01.01.1950", {}},
-      {L"tDatum", L"29.02.2005", nullptr, {kDateWarning}},
-      {L"tDatum", L"31.04.2004", nullptr, {kDateWarning}},
-      {L"tDatum", L"1.1.2004", nullptr, {kDateWarning}},
-      {L"tDatum", L"", L"", {}},
-      {L"tUhrzeit", L"183000", L"18:30:00", {}},
-      {L"tUhrzeit", L"8:05", L"8:05", {}},
-      {L"tUhrzeit", L"1830", L"1830", {kTimeWarning}},
-      {L"tUhrzeit", L"", L"", {kTimeWarning}},
+      {L"tDatum", L"311249", L"31.12.2049", {}},           {L"tDatum", L"010150", L"01.01.1950", {}},
+      {L"tDatum", L"29.02.2005", nullptr, {kDateWarning}}, {L"tDatum", L"31.04.2004", nullptr, {kDateWarning}},
+      {L"tDatum", L"1.1.2004", nullptr, {kDateWarning}},   {L"tDatum", L"", L"", {}},
+      {L"tUhrzeit", L"183000", L"18:30:00", {}},           {L"tUhrzeit", L"8:05", L"8:05", {}},
+      {L"tUhrzeit", L"1830", L"1830", {kTimeWarning}},     {L"tUhrzeit", L"", L"", {kTimeWarning}},
       {L"tDateiname", L"Bericht.*", L"Bericht.doc", {}},
   };
   for (const auto& c : cases) {
@@ -224,7 +220,8 @@ TEST_F(QuandrilLogic, OkKeepsTheTimesOfAnUneditedItemAndReachesLongPaths) {
   EXPECT_TRUE(Ended());
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(TimesOf(item).lastWrite, before);
-  EXPECT_EQ(GetFileAttributesW(WithPrefix(item).c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(GetFileAttributesW(WithPrefix(item).c_str()),
+            static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
 
   ForgetExitRequest();
   Start(Quoted(item));
@@ -282,8 +279,9 @@ TEST_F(QuandrilLogic, AnItemThatCannotBeRenamedKeepsEverythingAndTheDialogStays)
   Edit(L"Bericht.doc", L"24.12.2004", L"18:30:00");
   root->Raise(L"bReady", EventKind::Click);
 
-  EXPECT_EQ(Messages(), std::vector<std::wstring>{
-                            L"\"brief.doc\" konnte nicht in \"Bericht.doc\" umbenannt werden.  \nEs wurde nichts geändert."});
+  EXPECT_EQ(Messages(),
+            std::vector<std::wstring>{
+                L"\"brief.doc\" konnte nicht in \"Bericht.doc\" umbenannt werden.  \nEs wurde nichts geändert."});
   EXPECT_FALSE(Ended());
   EXPECT_EQ(root->tFilename, brief);
   EXPECT_EQ(Listing(folder.path()), std::vector<std::wstring>{L"brief.doc"});

@@ -12,8 +12,8 @@
 inline std::wstring WithPrefix(const std::wstring& path) { return L"\\\\?\\" + path; }
 
 inline std::wstring MakeFile(const std::wstring& path, DWORD attributes = 0) {
-  HANDLE file = CreateFileW(WithPrefix(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
+  HANDLE file =
+      CreateFileW(WithPrefix(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   CloseHandle(file);
   if (attributes) SetFileAttributesW(WithPrefix(path).c_str(), attributes);
   return path;

@@ -9,10 +9,11 @@ TEST(ControlName, AControlIsFoundWhenAnotherProgramSpelledItsNameFirst) {
   // Another tool's "BReady" and "BABBRECHEN" are in the atom table already.
   const ATOM first = GlobalAddAtomW(L"BReady");
   const ATOM second = GlobalAddAtomW(L"BABBRECHEN");
-  Form form(FormDef{L"Root", L"Namen", 3000, 1500}, {
-                                                        {L"bReady", Kind::Button, L"&Ok", 100, 100, 1000, 375},
-                                                        {L"bAbbrechen", Kind::Button, L"&Abbrechen", 100, 600, 1000, 375},
-                                                    });
+  Form form(FormDef{L"Root", L"Namen", 3000, 1500},
+            {
+                {L"bReady", Kind::Button, L"&Ok", 100, 100, 1000, 375},
+                {L"bAbbrechen", Kind::Button, L"&Abbrechen", 100, 600, 1000, 375},
+            });
   form.LoadHidden();
   EXPECT_EQ(driver::FindControl(form.hwnd(), L"bReady"), form.Handle(L"bReady"));
   EXPECT_EQ(driver::FindControl(form.hwnd(), L"bAbbrechen"), form.Handle(L"bAbbrechen"));
