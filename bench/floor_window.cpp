@@ -1,9 +1,10 @@
 // The bare window as a program of the suite (manifest, icon, version) with
 // the standard controls of a dialog made directly, without the window layer:
 // the least that a dialog with these controls costs on the platform.
-//   floor_window [KIND=COUNT...]
+//   floor_window [KIND=COUNT...] [font=FACE]
 // KIND is label, button, checkbox, option, frame, text, list, checklist,
 // combo, combolist, picture or animation; e.g. floor_window list=1 button=4.
+// A face gives every control that font, as a dialog with its own font has.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -66,8 +67,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   InitCommonControlsEx(&common);
   HWND hwnd = CreateBareWindow(instance, L"FloorWindow");
   int y = 10;
+  std::vector<HWND> made;
+  HFONT font = nullptr;
   for (const std::wstring& arg : Words(commandLine ? commandLine : L"")) {
     const size_t equals = arg.find(L'=');
+    if (arg.substr(0, equals) == L"font") {
+      font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, arg.c_str() + equals + 1);
+      continue;
+    }
     const ControlKind* kind = KindNamed(arg.substr(0, equals));
     const int count = equals == std::wstring::npos ? 1 : _wtoi(arg.c_str() + equals + 1);
     if (!kind) return 2;
@@ -76,7 +84,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
                                    10 + 4 * n, y, 150, 40, hwnd, nullptr, instance, nullptr);
       if (kind->windowClass == std::wstring(WC_LISTVIEWW))
         ListView_SetExtendedListViewStyle(child, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+      made.push_back(child);
     }
   }
+  if (font)
+    for (HWND child : made) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return RunBareWindow(hwnd, show);
 }

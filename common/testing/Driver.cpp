@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include "base/TextCase.h"
 #include "ui/ControlName.h"
 #include "ui/ListControls.h"
 
@@ -31,7 +32,7 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   GetWindowThreadProcessId(hwnd, &pid);
   if (pid != search->processId || !IsWindowVisible(hwnd)) return TRUE;
   bool matches = search->match == Match::FormName
-                     ? ControlName(hwnd) == *search->text
+                     ? EqualsIgnoringCase(ControlName(hwnd), *search->text)
                      : Text(hwnd) == *search->text && (search->match == Match::Title || IsSystemDialog(hwnd));
   if (!matches) return TRUE;
   search->found = hwnd;
@@ -55,7 +56,7 @@ struct ControlSearch {
 
 BOOL CALLBACK MatchControl(HWND hwnd, LPARAM param) {
   auto* search = reinterpret_cast<ControlSearch*>(param);
-  if (ControlName(hwnd) != *search->name) return TRUE;
+  if (!EqualsIgnoringCase(ControlName(hwnd), *search->name)) return TRUE;
   search->found = hwnd;
   return FALSE;
 }

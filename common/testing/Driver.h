@@ -50,7 +50,9 @@ HWND WaitForMessageBox(DWORD processId, const std::wstring& title, DWORD timeout
 // True when no visible window with this title is left.
 bool WaitUntilGone(DWORD processId, const std::wstring& title, DWORD timeoutMs = 10000);
 
-// A control by the name its dialog table gives it; nullptr if none.
+// A control by the name its dialog table gives it, in any letter case (the
+// names are global atoms, which keep the spelling of the program that added
+// one first: "BReady" of one tool is "bReady" of another); nullptr if none.
 HWND FindControl(HWND window, const std::wstring& name);
 
 std::wstring Text(HWND hwnd);

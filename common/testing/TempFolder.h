@@ -2,7 +2,6 @@
 // A fresh folder under the system's temporary folder, removed with all it
 // holds when the test ends.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 
@@ -18,12 +17,9 @@ class TempFolder {
     path_ = name;
   }
   ~TempFolder() {
-    std::wstring from = path_ + L'\0';
-    SHFILEOPSTRUCTW op{};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-    SHFileOperationW(&op);
+    // Only a folder of our own, by its full path: the shell's delete, given a
+    // tree with paths beyond 260 characters, has been seen to go astray.
+    if (path_.size() > 3 && path_[1] == L':' && path_[2] == L'\\') RemoveTree(L"\\\\?\\" + path_);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -32,5 +28,27 @@ class TempFolder {
   std::wstring operator/(const std::wstring& name) const { return path_ + L'\\' + name; }
 
  private:
+  // Everything below the folder, then the folder; read-only items too.
+  static void RemoveTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const std::wstring item = folder + L'\\' + name;
+        SetFileAttributesW(item.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+          RemoveTree(item);
+        else
+          DeleteFileW(item.c_str());
+      } while (FindNextFileW(search, &found));
+      FindClose(search);
+    }
+    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(folder.c_str());
+  }
+
   std::wstring path_;
 };

@@ -39,6 +39,8 @@ enum : unsigned {
   NoTabStop = 1u << 10,
   Password = 1u << 11,
   Border = 1u << 12,  // a label or picture with a sunken border
+  // A text box whose KeyPress gets Enter as '\r' instead of the form.
+  EnterKey = 1u << 13,
 };
 }  // namespace Style
 

@@ -135,6 +135,7 @@ class Form {
   void Fire(size_t index, Event& event);
   void Fire(size_t index, EventKind kind, int item = -1);
   int IndexOfButton(unsigned style) const;
+  int IndexOfFocusedButton() const;
 
   // Menus (FormMenus.cpp).
   HMENU BuildMenu(size_t index) const;

@@ -57,6 +57,13 @@ int Form::IndexOfButton(unsigned style) const {
   return -1;
 }
 
+int Form::IndexOfFocusedButton() const {
+  const HWND focus = GetFocus();
+  for (size_t i = 0; focus && i < controls_.size(); ++i)
+    if (controls_[i].hwnd == focus && controls_[i].def.kind == Kind::Button) return static_cast<int>(i);
+  return -1;
+}
+
 LRESULT CALLBACK Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -128,6 +135,8 @@ void Form::OnCommand(WPARAM wParam, LPARAM) {
   // a default or cancel button that is disabled or hidden does not take them.
   if (id == IDOK || id == IDCANCEL) {
     int index = IndexOfButton(id == IDOK ? Style::Default : Style::Cancel);
+    // Without a default button, Enter presses the button that has the focus.
+    if (id == IDOK && index < 0) index = IndexOfFocusedButton();
     if (index >= 0 && IsWindowEnabled(controls_[index].hwnd) &&
         (GetWindowLongW(controls_[index].hwnd, GWL_STYLE) & WS_VISIBLE))
       Fire(static_cast<size_t>(index), EventKind::Click);
@@ -197,6 +206,15 @@ LRESULT CALLBACK Form::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 LRESULT Form::HandleControlMessage(const Hook& hook, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const size_t index = hook.index;
   switch (message) {
+    case WM_GETDLGCODE: {
+      // A field that handles Enter itself keeps it from the dialog keyboard.
+      const auto* msg = reinterpret_cast<const MSG*>(lParam);
+      LRESULT code = CallWindowProcW(hook.original, hwnd, message, wParam, lParam);
+      if ((controls_[index].def.style & Style::EnterKey) && msg && msg->message == WM_KEYDOWN &&
+          msg->wParam == VK_RETURN)
+        code |= DLGC_WANTMESSAGE;
+      return code;
+    }
     case WM_CHAR: {
       Event event{EventKind::KeyPress};
       event.key = static_cast<wchar_t>(wParam);
