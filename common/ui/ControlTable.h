@@ -39,6 +39,8 @@ enum : unsigned {
   NoTabStop = 1u << 10,
   Password = 1u << 11,
   Border = 1u << 12,  // a label or picture with a sunken border
+  // a label whose text ends at its right edge
+  RightAligned = 1u << 13,
 };
 }  // namespace Style
 
