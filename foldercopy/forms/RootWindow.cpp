@@ -17,15 +17,18 @@ namespace {
 constexpr wchar_t kTitle[] = L" Orbelka";
 const FormDef kForm{L"Root", L"Orbelka", 5415, 3480};
 
+// The labels are wider than in the classic layout, whose font was smaller:
+// the right-aligned ones keep their right edges and grow to the left, so
+// that "1.270 KB" or "2000 Datei(en)" never wraps out of sight.
 std::vector<ControlDef> Controls() {
   return {
       // clang-format off
       // name            kind                 caption                  left  top   width height style
-      {L"RGrösse",       Kind::Label,         L"0 Byte",               3270, 180,  480,  195,  Style::RightAligned},
-      {L"RDateien",      Kind::Label,         L"&Ordner und Dateien:", 225,  180,  1500, 195},
+      {L"RGrösse",       Kind::Label,         L"0 Byte",               2250, 180,  1500, 195,  Style::RightAligned},
+      {L"RDateien",      Kind::Label,         L"&Ordner und Dateien:", 225,  180,  1800, 195},
       {L"LDateien",      Kind::ListBox,       L"",                     225,  450,  3570, 2010, Style::Sorted | Style::TabStops | Style::AcceptFiles},
-      {L"RAnzahl",       Kind::Label,         L"0 Datei(en)",          2895, 2530, 840,  195,  Style::RightAligned},
-      {L"RZielordner",   Kind::Label,         L"&Zielordner:",         225,  2700, 810,  195},
+      {L"RAnzahl",       Kind::Label,         L"0 Datei(en)",          2235, 2530, 1500, 195,  Style::RightAligned},
+      {L"RZielordner",   Kind::Label,         L"&Zielordner:",         225,  2700, 1200, 195},
       {L"LZielordner",   Kind::ComboBox,      L"",                     225,  2970, 3570, 315},
       {L"BZielordner",   Kind::Button,        L"&Durchsuchen",         3960, 2905, 1185, 395},
       {L"BVerschieben",  Kind::OptionButton,  L"&Verschieben ",        3960, 1980, 1230, 240},
@@ -95,7 +98,12 @@ bool RootWindow::FileFilter() {
   SetText(L"RGrösse", L"");
   const SentItems sent = ReadSentItems(commandLine_);
   ListBox list = List(L"LDateien");
+  // Thousands of items go in faster when the list neither draws nor keeps
+  // its scroll bar up to date on each, and has room for all of them.
+  SendMessageW(list.hwnd(), WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list.hwnd(), LB_INITSTORAGE, sent.paths.size(), sent.paths.size() * 64 * sizeof(wchar_t));
   for (const std::wstring& path : sent.paths) list.Add(FileEntry(path));
+  SendMessageW(list.hwnd(), WM_SETREDRAW, TRUE, 0);
   if (list.Count() == 0) {
     prompts().Message(hwnd(), NoSentPathsMessage(commandLine_), kTitle, MB_OK | MB_ICONERROR);
     EndProgram();

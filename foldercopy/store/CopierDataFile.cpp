@@ -22,8 +22,9 @@ HistorySlots ReadHistory(const std::wstring& file) {
 
 }  // namespace
 
+// Reads take the lock only where they lead to a write: a read that meets a
+// write half done at worst shows too little, which nothing stores again.
 WindowPlace CopierDataFile::Position() const {
-  DataFileLock lock;
   return {StoredPosition(ReadIniString(path_, kSystemSection, kLeftKey)),
           StoredPosition(ReadIniString(path_, kSystemSection, kTopKey))};
 }
@@ -35,9 +36,11 @@ void CopierDataFile::SavePosition(int left, int top) const {
 }
 
 std::vector<std::wstring> CopierDataFile::GetDatabase() const {
+  if (std::vector<std::wstring> targets = ListedHistory(ReadHistory(path_)); !targets.empty()) return targets;
+  // Empty: looked at again under the lock, for another copier may just be
+  // recording its target, which the default must not overwrite.
   DataFileLock lock;
-  std::vector<std::wstring> targets = ListedHistory(ReadHistory(path_));
-  if (!targets.empty()) return targets;
+  if (std::vector<std::wstring> targets = ListedHistory(ReadHistory(path_)); !targets.empty()) return targets;
   const std::wstring desktop = GetSpecialFolder(SpecialFolder::Desktop);
   const std::wstring offered =
       FirstUseTarget(desktop, !desktop.empty() && PathExists(ProperCasePath(desktop)), GetWindowsFolder());

@@ -1,7 +1,8 @@
 #pragma once
 // ORBELKA.DAT as values: the window position and the history of target
-// folders. Every call holds the data file lock for its whole read and write,
-// so that copiers ending at the same moment keep each other's targets.
+// folders. Every write holds the data file lock together with the read it
+// depends on, so that copiers ending at the same moment keep each other's
+// targets.
 #include <string>
 #include <vector>
 
