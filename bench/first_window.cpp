@@ -1,6 +1,7 @@
 // Times programs from process start to their first visible top-level window.
 //
 //   first_window RUNS BASELINE.EXE PROGRAM.EXE [ARGS...]
+//   first_window RUNS BASELINE.EXE BASELINE-ARGS... -- PROGRAM.EXE [ARGS...]
 //
 // Runs baseline and program alternately RUNS times each and prints the median
 // milliseconds of both and their ratio.
@@ -80,8 +81,16 @@ int wmain(int argc, wchar_t** argv) {
   }
   int runs = _wtoi(argv[1]);
   std::wstring baseline = Quoted(argv[2]);
-  std::wstring program = Quoted(argv[3]);
-  for (int i = 4; i < argc; ++i) program += L" " + Quoted(argv[i]);
+  int first = 3;  // the program's file
+  for (int i = 3; i < argc; ++i)
+    if (std::wstring(argv[i]) == L"--") {
+      for (int j = 3; j < i; ++j) baseline += L" " + Quoted(argv[j]);
+      first = i + 1;
+      break;
+    }
+  if (first >= argc) return 2;
+  std::wstring program = Quoted(argv[first]);
+  for (int i = first + 1; i < argc; ++i) program += L" " + Quoted(argv[i]);
 
   for (int i = 0; i < 3; ++i) {  // warm-up of both, not counted
     TimeToWindow(baseline);
@@ -108,9 +117,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   double base = Median(baseTimes), prog = Median(programTimes);
   // The program's file name and those of its arguments that are no paths.
-  std::wstring name = argv[3];
+  std::wstring name = argv[first];
   name.erase(0, name.find_last_of(L"\\/") + 1);
-  for (int i = 4; i < argc; ++i)
+  for (int i = first + 1; i < argc; ++i)
     if (!wcspbrk(argv[i], L"\\/:")) name += std::wstring(L" ") + argv[i];
   wprintf(L"%-28ls baseline %7.1f ms  program %7.1f ms  ratio %.2f  (%d runs)\n", name.c_str(), base, prog, prog / base,
           runs);

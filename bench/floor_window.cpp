@@ -4,6 +4,9 @@
 //   floor_window              the window alone
 //   floor_window controls     a list box, four labels and five buttons
 //   floor_window check-combo  a list with check boxes and a combo box
+//   floor_window copier       labels (one right-aligned), a sorted list with
+//                             tab stops, a combo box, option buttons, buttons
+//                             and a tooltip
 #include <windows.h>
 #include <commctrl.h>
 
@@ -29,6 +32,24 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
     HWND list = Child(hwnd, WS_EX_CLIENTEDGE, WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER, 10, 10, 200, 150);
     ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     Child(hwnd, 0, L"COMBOBOX", CBS_DROPDOWN | WS_VSCROLL, 220, 10, 150, 200);
+  } else if (controls == L"copier") {
+    for (int i = 0; i < 4; ++i) Child(hwnd, 0, L"STATIC", i % 2 ? SS_RIGHT : SS_LEFT, 10, 10 + 25 * i, 150, 20);
+    Child(hwnd, WS_EX_CLIENTEDGE, L"LISTBOX", WS_VSCROLL | LBS_SORT | LBS_NOTIFY | LBS_USETABSTOPS, 10, 110, 200, 130);
+    HWND combo = Child(hwnd, 0, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 10, 250, 200, 200);
+    for (int i = 0; i < 2; ++i) Child(hwnd, 0, L"BUTTON", BS_AUTORADIOBUTTON, 220, 110 + 20 * i, 80, 18);
+    for (int i = 0; i < 4; ++i) Child(hwnd, 0, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 220, 10 + 25 * i, 80, 24);
+    INITCOMMONCONTROLSEX bar{sizeof bar, ICC_BAR_CLASSES};
+    InitCommonControlsEx(&bar);
+    HWND tip =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr, instance, nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(combo);
+    tool.lpszText = const_cast<wchar_t*>(L"Text");
+    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   return RunBareWindow(hwnd, show);
 }
