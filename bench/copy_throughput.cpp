@@ -77,7 +77,7 @@ double ByCopier(const std::wstring& program, const std::wstring& sent, const std
       done = Now() - start;
       break;
     }
-    Sleep(0);
+    Sleep(1);
   }
   if (copier.WaitForExit(600000) != 0) return -1;
   return done;

@@ -32,7 +32,7 @@ folder_copier_bench() {
     name=$(printf 'f%03d.bin' "$i")
     [ -f "$source/$name" ] || head -c 10485760 /dev/urandom > "$source/$name"
   done
-  wine "$bin/copy_throughput.exe" "${FOLDER_COPIER_RUNS:-3}" "$bin/ORBELKA.EXE" 'C:\ob-quelle' 'C:\ob-ziel' \
+  wine "$bin/copy_throughput.exe" "${FOLDER_COPIER_RUNS:-5}" "$bin/ORBELKA.EXE" 'C:\ob-quelle' 'C:\ob-ziel' \
     </dev/null 2>&1 | tr -d '\r'
   rm -rf "$source" "$target"
 }
