@@ -2,8 +2,9 @@
 // the standard controls of a dialog made directly, without the window layer:
 // the least that a dialog with these controls costs on the platform.
 //   floor_window [KIND=COUNT...] [font=FACE]
-// KIND is label, button, checkbox, option, frame, text, list, checklist,
-// combo, combolist, picture or animation; e.g. floor_window list=1 button=4.
+// KIND is label, rlabel (right-aligned), button, checkbox, option, frame,
+// text, list, checklist, combo, combolist, picture, animation or tooltip (a
+// tooltip over the window); e.g. floor_window list=1 button=4.
 // A face gives every control that font, as a dialog with its own font has.
 #include <windows.h>
 #include <commctrl.h>
@@ -25,6 +26,7 @@ struct ControlKind {
 
 constexpr ControlKind kKinds[] = {
     {L"label", L"STATIC", SS_LEFT | SS_NOTIFY, 0},
+    {L"rlabel", L"STATIC", SS_RIGHT | SS_NOTIFY, 0},
     {L"button", L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0},
     {L"checkbox", L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0},
     {L"option", L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0},
@@ -37,6 +39,19 @@ constexpr ControlKind kKinds[] = {
     {L"picture", L"STATIC", SS_ICON, 0},
     {L"animation", ANIMATE_CLASSW, ACS_TRANSPARENT | ACS_CENTER, 0},
 };
+
+// A tooltip window with one tool: the window's client area.
+void AddToolTip(HWND owner, HINSTANCE instance) {
+  HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, nullptr);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = owner;
+  GetClientRect(owner, &tool.rect);
+  tool.lpszText = const_cast<wchar_t*>(L"Text");
+  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
 
 const ControlKind* KindNamed(const std::wstring& name) {
   for (const ControlKind& kind : kKinds)
@@ -63,7 +78,8 @@ std::vector<std::wstring> Words(const wchar_t* text) {
 }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) {
-  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_ANIMATE_CLASS};
+  INITCOMMONCONTROLSEX common{sizeof common,
+                              ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_ANIMATE_CLASS | ICC_BAR_CLASSES};
   InitCommonControlsEx(&common);
   HWND hwnd = CreateBareWindow(instance, L"FloorWindow");
   int y = 10;
@@ -71,6 +87,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   HFONT font = nullptr;
   for (const std::wstring& arg : Words(commandLine ? commandLine : L"")) {
     const size_t equals = arg.find(L'=');
+    if (arg.substr(0, equals) == L"tooltip") {
+      AddToolTip(hwnd, instance);
+      continue;
+    }
     if (arg.substr(0, equals) == L"font") {
       font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, arg.c_str() + equals + 1);

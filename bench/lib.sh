@@ -19,7 +19,7 @@ measure() {
 
 # print_table "NAME|GOAL|FLOOR PROGRAM RATIO"...
 print_table() {
-  printf '%-34s %9s %9s %7s %6s\n' "first window" "floor ms" "tool ms" "ratio" "goal"
+  printf '%-34s %9s %9s %7s %6s\n' "tool against its floor or base" "base ms" "tool ms" "ratio" "goal"
   local row name goal floor program ratio verdict
   for row in "$@"; do
     IFS='|' read -r name goal rest <<< "$row"
@@ -40,7 +40,7 @@ draw_chart() {
   local font=/usr/share/wine/fonts/tahoma.ttf row_height=30 left=280 scale=300
   local height=$(( $# * row_height + 60 )) width=$(( left + 2 * scale + 80 ))
   local draw=(-size "${width}x${height}" xc:white -font "$font" -pointsize 13 -fill black
-              -draw "text 10,20 'first window: tool / floor (median)'"
+              -draw "text 10,20 'tool / its floor or base, median times (goal marked)'"
               -stroke gray -draw "line $((left + scale)),30 $((left + scale)),$((height - 20))" -stroke none
               -draw "text $((left + scale - 8)),$((height - 5)) '1.0'" -draw "text $((left + 2 * scale - 8)),$((height - 5)) '2.0'")
   local i=0 row name goal rest floor program ratio y bar mark colour

@@ -186,7 +186,9 @@ TEST_F(QuandrilLogic, LeavingTheFieldsCompletesAndChecksThem) {
   EXPECT_EQ(Messages(), std::vector<std::wstring>{kDateWarning});
   EXPECT_EQ(root->Text(L"tDatum"), TodayText());
 
-  // A window that is closing checks no date.
+  // A window that is closing checks no date. (The time is valid, so that a
+  // focus that leaves it on the way out warns of nothing either.)
+  root->SetText(L"tUhrzeit", L"18:30:00");
   prompts.messages.clear();
   ShowWindow(root->hwnd(), SW_HIDE);
   Type(L"tDatum", L"29.02.2005");

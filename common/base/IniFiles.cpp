@@ -29,12 +29,15 @@ std::wstring LockName(const std::wstring& file) {
 }  // namespace
 
 IniFileLock::IniFileLock(const std::wstring& file) : mutex_(CreateMutexW(nullptr, FALSE, LockName(file).c_str())) {
-  if (mutex_) WaitForSingleObject(mutex_, INFINITE);
+  if (!mutex_) return;
+  // A process that ended holding it leaves it abandoned, and ours.
+  const DWORD waited = WaitForSingleObject(mutex_, 10000);
+  owned_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
 }
 
 IniFileLock::~IniFileLock() {
   if (!mutex_) return;
-  ReleaseMutex(mutex_);
+  if (owned_) ReleaseMutex(mutex_);
   CloseHandle(mutex_);
 }
 

@@ -15,7 +15,9 @@ inline const wchar_t* FlagText(bool on) { return on ? kFlagOn : kFlagOff; }
 // holds it for its one read or write; a caller that reads, decides and writes
 // again (a rewrite of a whole list) holds it around all its steps, so that
 // another copy of the tool never sees or makes half of it. The lock is
-// recursive for its thread.
+// recursive for its thread. A process that hangs with the lock is waited for
+// ten seconds at most: going on unlocked risks one lost write, waiting for
+// ever loses the user's whole run.
 class IniFileLock {
  public:
   explicit IniFileLock(const std::wstring& file);
@@ -25,6 +27,7 @@ class IniFileLock {
 
  private:
   void* mutex_;
+  bool owned_ = false;
 };
 
 // The value, without surrounding blanks and one pair of quotes, at most 254

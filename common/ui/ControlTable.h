@@ -41,6 +41,8 @@ enum : unsigned {
   Border = 1u << 12,  // a label or picture with a sunken border
   // A text box whose KeyPress gets Enter as '\r' instead of the form.
   EnterKey = 1u << 13,
+  // a label whose text ends at its right edge
+  RightAligned = 1u << 14,
 };
 }  // namespace Style
 

@@ -94,8 +94,8 @@ void OptionsFrame::Apply() {
   }
   if (HasChangeMarker(Text(L"BVerknüpfung"))) ApplySendToEntry();
   if (HasChangeMarker(Text(L"BVerlauf")) &&
-      prompts().Message(hwnd(), L"Wirklich alle registrierte Anwendungen löschen ? ", L" " + Caption(),
-                        MB_YESNO | MB_ICONWARNING) == IDYES)
+      (!settings_.askBeforeClearing || prompts().Message(hwnd(), L"Wirklich alle registrierte Anwendungen löschen ? ",
+                                                         L" " + Caption(), MB_YESNO | MB_ICONWARNING) == IDYES))
     ClearData();
   WriteOptions();
   Close();

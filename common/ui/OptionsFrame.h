@@ -17,6 +17,7 @@ struct OptionsFrameSettings {
   const wchar_t* linkCaption;     // caption of BVerknüpfung, ending in a blank
   const wchar_t* clearCaption;    // caption of BVerlauf, ending in a blank
   std::wstring programPath = {};  // the program file; none: the running program
+  bool askBeforeClearing = true;  // false: a marked "clear" needs no second Yes
 };
 
 class OptionsFrame : public Form {

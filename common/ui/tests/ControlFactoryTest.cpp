@@ -24,6 +24,7 @@ TEST(ControlFactory, EachKindBecomesItsWindowClassAndStyles) {
   } cases[] = {
       {"label", Row(Kind::Label), L"STATIC", kShown | SS_LEFT | SS_NOTIFY, 0},
       {"label with border", Row(Kind::Label, Style::Border), L"STATIC", kShown | SS_LEFT | SS_NOTIFY | SS_SUNKEN, 0},
+      {"right-aligned label", Row(Kind::Label, Style::RightAligned), L"STATIC", kShown | SS_RIGHT | SS_NOTIFY, 0},
       {"picture", Row(Kind::Picture), L"STATIC", kShown | SS_ICON | SS_CENTERIMAGE | SS_NOTIFY, 0},
       {"button", Row(Kind::Button), L"BUTTON", kShown | WS_TABSTOP | BS_PUSHBUTTON, 0},
       {"default button", Row(Kind::Button, Style::Default), L"BUTTON", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
