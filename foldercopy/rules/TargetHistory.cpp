@@ -20,25 +20,17 @@ std::vector<std::wstring> ListedHistory(const HistorySlots& stored) {
 }
 
 HistorySlots RecordedHistory(const HistorySlots& stored, std::wstring_view target) {
-  std::vector<std::wstring> kept;
-  for (const std::wstring& value : stored)
-    if (!value.empty()) kept.push_back(WithoutTrailingBackslash(value));
   const std::wstring newest = WithoutTrailingBackslash(target);
-
-  // Fifteen stored folders make room for the new one by losing the oldest,
-  // whether or not the new one is among them.
-  constexpr std::size_t kMostKept = 15;
-  const bool dropOldest = kept.size() >= kMostKept;
-
   std::vector<std::wstring> recorded;
-  for (std::wstring& value : kept)
-    if (!value.empty() && value != newest) recorded.push_back(std::move(value));
-  // Only a survivor falls out: a history made only of the target keeps it.
-  if (dropOldest && !recorded.empty()) recorded.erase(recorded.begin());
-  // A file that held more (written by hand, or by an older version) comes
-  // down to fifteen with the target, the oldest going first.
-  if (recorded.size() >= kMostKept) recorded.erase(recorded.begin(), recorded.end() - (kMostKept - 1));
+  for (const std::wstring& value : stored) {
+    std::wstring folder = WithoutTrailingBackslash(value);
+    if (!folder.empty() && folder != newest) recorded.push_back(std::move(folder));
+  }
   recorded.push_back(newest);
+  // At most fifteen: the oldest go first. Recording a folder that is stored
+  // already only moves it, so it never costs another one its place.
+  constexpr std::size_t kMostKept = 15;
+  if (recorded.size() > kMostKept) recorded.erase(recorded.begin(), recorded.end() - kMostKept);
 
   HistorySlots slots;
   for (std::size_t i = 0; i < recorded.size(); ++i) slots[i] = std::move(recorded[i]);

@@ -21,11 +21,9 @@ std::vector<std::wstring> ListedHistory(const HistorySlots& stored);
 // - the stored values close up from key 10 in their order, each without one
 //   trailing backslash, leaving out those equal to the target (case counts);
 // - the target, without one trailing backslash, follows them as the newest;
-// - with 15 or more stored values the oldest survivor falls out. This is
-//   decided before equal values leave, so recording one of 15 stored
-//   folders keeps 14;
-// - never more than 15 values remain: a file that held more loses its
-//   oldest ones.
+// - never more than 15 values remain: the oldest fall out. Recording a
+//   folder that is stored already moves it and costs no other its place;
+//   a file that held more than 15 loses its oldest ones.
 HistorySlots RecordedHistory(const HistorySlots& stored, std::wstring_view target);
 
 // The target offered when the history is empty: the user's Desktop folder

@@ -83,9 +83,9 @@ TEST(TargetHistory, FifteenStoredFoldersLoseTheOldest) {
   expected.push_back(L"D:\\Neu");
   EXPECT_EQ(Show(RecordedHistory(Slots(fifteen), L"D:\\Neu")), Show(Slots(expected)));
 
-  // Recording one of the fifteen also drops the oldest: fourteen remain.
-  expected.assign(fifteen.begin() + 1, fifteen.end());
-  expected.erase(expected.begin() + 5);  // C:\F7 moves to the end
+  // Recording one of the fifteen only moves it: all fifteen remain.
+  expected = fifteen;
+  expected.erase(expected.begin() + 6);  // C:\F7 moves to the end
   expected.push_back(L"C:\\F7");
   EXPECT_EQ(Show(RecordedHistory(Slots(fifteen), L"C:\\F7")), Show(Slots(expected)));
 
