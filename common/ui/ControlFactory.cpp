@@ -10,7 +10,7 @@ ControlClass ClassOf(const ControlDef& def, bool continuesOptions) {
   bool tabStop = !(s & Style::NoTabStop);
   switch (def.kind) {
     case Kind::Label:
-      style |= SS_LEFT | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0);
+      style |= SS_LEFT | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0) | (s & Style::NoPrefix ? SS_NOPREFIX : 0);
       tabStop = false;
       break;
     case Kind::Picture:
