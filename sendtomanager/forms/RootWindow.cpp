@@ -127,10 +127,11 @@ void RootWindow::FillList() {
   }
   LExtensions = ListSendToFolder(*sendTo_);
   lines_ = EntryLines(LExtensions);
-  list.Clear();
-  DoEvents();
   // The list's own ticks raise no Change, so they never count as the user's.
-  for (const EntryLine& line : lines_) list.Add(line.text, line.ticked);
+  std::vector<CheckLine> shown;
+  shown.reserve(lines_.size());
+  for (const EntryLine& line : lines_) shown.push_back({line.text, line.ticked});
+  list.Fill(shown);
   DoEvents();
 }
 
