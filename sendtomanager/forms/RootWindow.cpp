@@ -82,6 +82,8 @@ RootWindow::RootWindow(std::wstring argumentText, Prompts& prompts)
       descriptionFile_(DescriptionFilePath(OwnProgramPath())) {
   On(L"LEinträge", EventKind::Click, [this](Event& event) { ShowSelection(event.item); });
   On(L"LEinträge", EventKind::Change, [this](Event& event) { TickChanged(event.item); });
+  // Back in the list (from the editor, say), the current entry shows what its files say now.
+  On(L"LEinträge", EventKind::GotFocus, [this](Event&) { ShowSelection(Checks(L"LEinträge").Selected()); });
   On(L"bViewEntry", EventKind::Click, [this](Event&) { ViewEntry(); });
   On(L"bKillEntry", EventKind::Click, [this](Event&) { KillEntry(); });
   On(L"bAddEntry", EventKind::Click, [this](Event&) { PopupMenu(L"mnuAddFunction", 4410, 4410); });

@@ -163,9 +163,11 @@ TEST_F(TessavinLogic, SelectionShowsDescriptionShortenedNameDateAndWhatTheButton
   EXPECT_EQ(Text(L"bViewEntry"), L"&Anzeigen");
   EXPECT_EQ(root->Tag(L"bViewEntry"), L"0");
 
-  // The file is read at every selection: an edit shows at once, a missing file as no description.
-  WriteDescriptions(descriptions, L"Brief=Schreibt Briefe an alle.\n");
+  // The file is read at every selection, and when the list is entered again
+  // (back from the editor): an edit shows at once, a missing file as no description.
   SelectLine(0);
+  WriteDescriptions(descriptions, L"Brief=Schreibt Briefe an alle.\n");
+  root->Raise(L"LEinträge", EventKind::GotFocus);
   EXPECT_EQ(Text(L"tInfoTipp"), L"Schreibt Briefe an alle.");
   DeleteFileW(descriptions.c_str());
   SelectLine(2);
