@@ -2,14 +2,15 @@
 #   OUTPUT_NAME <file name without .EXE>
 #   PRODUCT_NAME <text> DESCRIPTION <text>
 #   VERSION <major.minor.revision>
-#   [ICON <path>] [CONSOLE] SOURCES <files...> [LIBRARIES <targets...>]
-#   [RESOURCES <resource scripts...>])
+#   [ICON <path>] [CONSOLE] SOURCES <files...> [LIBRARIES <targets...>])
 #
 # Builds one program of the suite with its resource script: a German
-# VERSIONINFO, the application manifest and the icon. Further resource
-# scripts (the pictures of a window) are compiled into the same script, since
-# the compiler numbers the images of icons anew in each script; the files
-# they name are found beside them.
+# VERSIONINFO, the application manifest and the icon.
+#
+# RESOURCES <resource scripts...>: the program's own resources (the pictures
+# of its windows), compiled into the same script, since the compiler numbers
+# the images of icons anew in each script; the files they name are found
+# beside them.
 set(SUITE_COMPANY_NAME "Beispiel Softwarewerkstatt")
 set(SUITE_COPYRIGHT "Copyright © 2026 Beispiel Softwarewerkstatt")
 set(SUITE_DEFAULT_ICON ${CMAKE_CURRENT_LIST_DIR}/../common/res/suite.ico)

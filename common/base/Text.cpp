@@ -2,12 +2,6 @@
 
 std::wstring CutAtNul(std::wstring_view text) { return std::wstring(text.substr(0, text.find(L'\0'))); }
 
-std::wstring WithBackslash(std::wstring_view folder) {
-  std::wstring result(folder);
-  if (result.empty() || result.back() != L'\\') result += L'\\';
-  return result;
-}
-
 namespace {
 
 bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -46,4 +40,10 @@ bool CodePointsBefore(std::wstring_view a, std::wstring_view b) {
     if (x != y) return x < y;
   }
   return i == a.size() && j < b.size();
+}
+
+std::wstring WithBackslash(std::wstring_view folder) {
+  std::wstring result(folder);
+  if (result.empty() || result.back() != L'\\') result += L'\\';
+  return result;
 }

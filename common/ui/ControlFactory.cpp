@@ -10,8 +10,9 @@ ControlClass ClassOf(const ControlDef& def, bool continuesOptions) {
   bool tabStop = !(s & Style::NoTabStop);
   switch (def.kind) {
     case Kind::Label:
-      style |= SS_LEFT | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0) | (s & Style::NoPrefix ? SS_NOPREFIX : 0);
+      style |= SS_LEFT | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0);
       tabStop = false;
+      if (s & Style::NoPrefix) style |= SS_NOPREFIX;
       break;
     case Kind::Picture:
       style |= SS_ICON | SS_CENTERIMAGE | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0);

@@ -40,11 +40,11 @@ enum : unsigned {
   Password = 1u << 11,
   Border = 1u << 12,  // a label or picture with a sunken border
   // A picture's image sized to the control's smaller side.
-  Stretch = 1u << 13,
+  Stretch = 1u << 15,
   // The mouse shows a hand over it, as over a link.
-  HandCursor = 1u << 14,
+  HandCursor = 1u << 16,
   // A label that shows '&' as it is, for texts from files.
-  NoPrefix = 1u << 15,
+  NoPrefix = 1u << 17,
 };
 }  // namespace Style
 

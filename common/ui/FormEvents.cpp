@@ -197,12 +197,6 @@ LRESULT CALLBACK Form::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 LRESULT Form::HandleControlMessage(const Hook& hook, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const size_t index = hook.index;
   switch (message) {
-    case WM_SETCURSOR:
-      if ((controls_[index].def.style & Style::HandCursor) && LOWORD(lParam) == HTCLIENT) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-      }
-      break;
     case WM_CHAR: {
       Event event{EventKind::KeyPress};
       event.key = static_cast<wchar_t>(wParam);
@@ -224,6 +218,12 @@ LRESULT Form::HandleControlMessage(const Hook& hook, HWND hwnd, UINT message, WP
       Fire(index, event);
       return 0;
     }
+    case WM_SETCURSOR:
+      if ((controls_[index].def.style & Style::HandCursor) && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
   }
   LRESULT result = CallWindowProcW(hook.original, hwnd, message, wParam, lParam);
   switch (message) {

@@ -10,12 +10,6 @@ TEST(Text, CutAtNulKeepsWhatComesBeforeTheFirstNul) {
   EXPECT_EQ(CutAtNul(L"word.exe"), L"word.exe");
 }
 
-TEST(Text, WithBackslashAddsOneOnlyWhereNoneEnds) {
-  EXPECT_EQ(WithBackslash(L"C:\\Windows"), L"C:\\Windows\\");
-  EXPECT_EQ(WithBackslash(L"C:\\"), L"C:\\");
-  EXPECT_EQ(WithBackslash(L""), L"\\");
-}
-
 TEST(Text, ACharacterBeyondSixteenBitsCountsAndCutsAsOne) {
   struct Case {
     const wchar_t* text;
@@ -55,4 +49,10 @@ TEST(Text, CodePointOrderPutsCharactersBeyondSixteenBitsLast) {
       {L"\U0001F4E7", L"\uFFFD", false},  // a pair's first unit is smaller, its code point is not
   };
   for (const auto& c : cases) EXPECT_EQ(CodePointsBefore(c.a, c.b), c.before) << c.a << L" " << c.b;
+}
+
+TEST(Text, WithBackslashAddsOneOnlyWhereNoneEnds) {
+  EXPECT_EQ(WithBackslash(L"C:\\Windows"), L"C:\\Windows\\");
+  EXPECT_EQ(WithBackslash(L"C:\\"), L"C:\\");
+  EXPECT_EQ(WithBackslash(L""), L"\\");
 }

@@ -24,8 +24,6 @@ TEST(ControlFactory, EachKindBecomesItsWindowClassAndStyles) {
   } cases[] = {
       {"label", Row(Kind::Label), L"STATIC", kShown | SS_LEFT | SS_NOTIFY, 0},
       {"label with border", Row(Kind::Label, Style::Border), L"STATIC", kShown | SS_LEFT | SS_NOTIFY | SS_SUNKEN, 0},
-      {"label showing '&'", Row(Kind::Label, Style::NoPrefix), L"STATIC", kShown | SS_LEFT | SS_NOTIFY | SS_NOPREFIX,
-       0},
       {"picture", Row(Kind::Picture), L"STATIC", kShown | SS_ICON | SS_CENTERIMAGE | SS_NOTIFY, 0},
       {"button", Row(Kind::Button), L"BUTTON", kShown | WS_TABSTOP | BS_PUSHBUTTON, 0},
       {"default button", Row(Kind::Button, Style::Default), L"BUTTON", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
@@ -50,6 +48,8 @@ TEST(ControlFactory, EachKindBecomesItsWindowClassAndStyles) {
        0},
       {"drop-down list", Row(Kind::ComboList, Style::Sorted), L"COMBOBOX",
        kShown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | CBS_SORT, 0},
+      {"label showing '&'", Row(Kind::Label, Style::NoPrefix), L"STATIC", kShown | SS_LEFT | SS_NOTIFY | SS_NOPREFIX,
+       0},
   };
   for (const Case& c : cases) {
     const ControlClass made = ClassOf(c.def, false);
