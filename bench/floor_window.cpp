@@ -4,7 +4,7 @@
 //   floor_window              the window alone
 //   floor_window controls     a list box, four labels and five buttons
 //   floor_window check-combo  a list with check boxes and a combo box
-//   floor_window check-labels a list with check boxes, eight labels, three
+//   floor_window check-labels a list with check boxes, six labels, five
 //                             pictures, a frame and five buttons
 #include <windows.h>
 #include <commctrl.h>
@@ -34,8 +34,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   } else if (controls == L"check-labels") {
     HWND list = Child(hwnd, WS_EX_CLIENTEDGE, WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER, 210, 40, 200, 150);
     ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-    for (int i = 0; i < 8; ++i) Child(hwnd, 0, L"STATIC", SS_LEFT | SS_NOTIFY, 10, 10 + 25 * i, 150, 20);
-    for (int i = 0; i < 3; ++i) Child(hwnd, 0, L"STATIC", SS_ICON | SS_NOTIFY, 170, 10 + 40 * i, 32, 32);
+    for (int i = 0; i < 6; ++i) Child(hwnd, 0, L"STATIC", SS_LEFT | SS_NOTIFY, 10, 10 + 25 * i, 150, 20);
+    for (int i = 0; i < 5; ++i) Child(hwnd, 0, L"STATIC", SS_ICON | SS_NOTIFY, 170, 10 + 30 * i, 32, 32);
     Child(hwnd, 0, L"BUTTON", BS_GROUPBOX, 0, 195, 400, 5);
     for (int i = 0; i < 5; ++i) Child(hwnd, 0, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 10 + 75 * i, 210, 70, 25);
   }
