@@ -6,6 +6,19 @@
 // The text before the first NUL character; registry values may carry one.
 std::wstring CutAtNul(std::wstring_view text);
 
+// Characters, not 16-bit units: where wchar_t is 16 bits wide a character
+// beyond them is a pair of surrogates, which these count, cut and compare
+// as one, so that the results do not depend on the width of wchar_t.
+
+// How many characters the text holds.
+std::size_t CharacterCount(std::wstring_view text);
+
+// The first `count` characters of the text, or all of it; never half a pair.
+std::wstring_view FirstCharacters(std::wstring_view text, std::size_t count);
+
+// Whether `a` comes before `b` in the order of the characters' code points.
+bool CodePointsBefore(std::wstring_view a, std::wstring_view b);
+
 // The folder with one backslash at its end; the empty text gets one too.
 std::wstring WithBackslash(std::wstring_view folder);
 

@@ -100,10 +100,25 @@ void PostMouse(HWND hwnd, UINT down, UINT up, WPARAM keys, POINT at) {
   PostMessageW(hwnd, up, 0, position);
 }
 
+bool IsCheckList(HWND hwnd) {
+  wchar_t className[32] = L"";
+  GetClassNameW(hwnd, className, 32);
+  return lstrcmpW(className, WC_LISTVIEWW) == 0;
+}
+
 // The middle of a list line, in the list's client coordinates.
 POINT LinePoint(HWND list, int index) {
   RECT rect{};
-  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+  if (IsCheckList(list)) {
+    // The line's text, clear of its check box.
+    RemoteMemory memory(list, sizeof rect);
+    rect.left = LVIR_LABEL;
+    memory.Write(0, &rect, sizeof rect);
+    SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(memory.at(0)));
+    memory.Read(0, &rect, sizeof rect);
+  } else {
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+  }
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
@@ -193,7 +208,18 @@ bool WaitForText(HWND control, const std::wstring& expected, DWORD timeoutMs) {
   return WaitUntil([&] { return Text(control) == expected; }, timeoutMs);
 }
 
-void Click(HWND control) { PostMessageW(control, BM_CLICK, 0, 0); }
+void Click(HWND control) {
+  wchar_t className[16] = L"";
+  GetClassNameW(control, className, 16);
+  if (lstrcmpiW(className, L"Static") != 0) {
+    PostMessageW(control, BM_CLICK, 0, 0);
+    return;
+  }
+  // A label or picture knows no button click, only the mouse.
+  RECT rect{};
+  GetClientRect(control, &rect);
+  PostMouse(control, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, POINT{rect.right / 2, rect.bottom / 2});
+}
 
 void ClickLine(HWND list, int index, int button) {
   POINT at = LinePoint(list, index);
@@ -410,6 +436,10 @@ std::vector<bool> CheckListStates(HWND checkList) {
   return states;
 }
 
+int CheckListSelection(HWND checkList) {
+  return static_cast<int>(SendMessageW(checkList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
 std::wstring MessageBoxText(HWND box) { return Text(GetDlgItem(box, 0xFFFF)); }
 
 namespace {
@@ -502,6 +532,18 @@ std::wstring InputBoxPrompt(HWND box) { return Text(FindControl(box, L"RPrompt")
 void AnswerInputBox(HWND box, const std::wstring& answer, bool ok) {
   SetText(FindControl(box, L"tAntwort"), answer);
   Click(FindControl(box, ok ? L"BOk" : L"BAbbrechen"));
+}
+
+void AnswerFileDialog(HWND dialog, const std::wstring& fileName, bool open) {
+  // The file name box (0x47C) is an edit, or a combo box with an edit inside.
+  HWND box = GetDlgItem(dialog, 0x47C);
+  HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr);
+  if (!edit) {
+    HWND combo = FindWindowExW(box, nullptr, L"ComboBox", nullptr);
+    edit = combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : box;
+  }
+  SetText(edit, fileName);
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(open ? IDOK : IDCANCEL, BN_CLICKED), 0);
 }
 
 }  // namespace driver

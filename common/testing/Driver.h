@@ -67,6 +67,7 @@ HWND WaitForFocus(HWND window, HWND expected);
 bool WaitForText(HWND control, const std::wstring& expected, DWORD timeoutMs = 5000);
 
 // Actions. Clicks are posted, so a click that opens a modal dialog returns.
+// Click takes labels and pictures that report clicks too, ClickLine check lists.
 void Click(HWND control);
 void ClickLine(HWND list, int index, int button = 1);  // 1 left, 2 right, 4 middle
 void DoubleClickLine(HWND list, int index);
@@ -95,6 +96,7 @@ std::vector<std::wstring> ComboItems(HWND combo);
 int ComboSelection(HWND combo);
 std::vector<std::wstring> CheckListItems(HWND checkList);
 std::vector<bool> CheckListStates(HWND checkList);
+int CheckListSelection(HWND checkList);  // -1 when no line is selected
 
 // Message boxes: the text (line feeds kept), the icon as MB_ICON* bits, and
 // a press of one of its buttons (IDOK, IDYES, IDNO, IDCANCEL).
@@ -109,5 +111,9 @@ HWND WaitForForm(DWORD processId, const std::wstring& formName, DWORD timeoutMs 
 // typed into it with OK (or Cancel) pressed.
 std::wstring InputBoxPrompt(HWND box);
 void AnswerInputBox(HWND box, const std::wstring& answer, bool ok = true);
+
+// The system's open-file dialog (find it with WaitForMessageBox by its
+// title): the file name typed into it with Open (or Cancel) pressed.
+void AnswerFileDialog(HWND dialog, const std::wstring& fileName, bool open = true);
 
 }  // namespace driver

@@ -14,8 +14,12 @@ class ProgramTest : public ::testing::Test {
   // ending one this test started before, and waits for its visible window
   // with the title; nullptr when none comes.
   HWND Start(const std::wstring& program, const std::wstring& arguments, const std::wstring& title) {
+    return StartFile(driver::ProgramFolder() + program, arguments, title);
+  }
+  // The same for a program file anywhere (a copy in a folder of the test's own).
+  HWND StartFile(const std::wstring& path, const std::wstring& arguments, const std::wstring& title) {
     program_.reset();
-    program_ = std::make_unique<driver::Program>(driver::ProgramFolder() + program, arguments);
+    program_ = std::make_unique<driver::Program>(path, arguments);
     window = title.empty() ? nullptr : driver::WaitForWindow(id(), title);
     return window;
   }

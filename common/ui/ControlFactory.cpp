@@ -12,6 +12,7 @@ ControlClass ClassOf(const ControlDef& def, bool continuesOptions) {
     case Kind::Label:
       style |= (s & Style::RightAligned ? SS_RIGHT : SS_LEFT) | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0);
       tabStop = false;
+      if (s & Style::NoPrefix) style |= SS_NOPREFIX;
       break;
     case Kind::Picture:
       style |= SS_ICON | SS_CENTERIMAGE | SS_NOTIFY | (s & Style::Border ? SS_SUNKEN : 0);

@@ -43,6 +43,12 @@ enum : unsigned {
   EnterKey = 1u << 13,
   // a label whose text ends at its right edge
   RightAligned = 1u << 14,
+  // A picture's image sized to the control's smaller side.
+  Stretch = 1u << 15,
+  // The mouse shows a hand over it, as over a link.
+  HandCursor = 1u << 16,
+  // A label that shows '&' as it is, for texts from files.
+  NoPrefix = 1u << 17,
 };
 }  // namespace Style
 

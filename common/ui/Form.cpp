@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "ui/ControlFactory.h"
 #include "ui/ControlName.h"
 #include "ui/FormFonts.h"
@@ -36,9 +38,12 @@ void RegisterFormClass(WNDPROC proc) {
   registered = true;
 }
 
-HICON PictureIcon(const wchar_t* caption, UINT dpi) {
+// The picture's icon at the size of a standard icon, or with Stretch at the
+// size of the control's smaller side.
+HICON PictureIcon(const ControlDef& def, UINT dpi) {
+  const wchar_t* caption = def.caption;
   if (!caption || !*caption) return nullptr;
-  int size = TwipsToPixels(480, dpi);
+  int size = TwipsToPixels(def.style & Style::Stretch ? std::min(def.width, def.height) : 480, dpi);
   if (caption[0] == L'#') {
     auto id = MAKEINTRESOURCEW(_wtoi(caption + 1));
     return static_cast<HICON>(LoadImageW(nullptr, id, IMAGE_ICON, size, size, LR_SHARED));
@@ -125,7 +130,7 @@ void Form::Dress(size_t index) {
     ListView_SetColumnWidth(control.hwnd, 0, client.right - GetSystemMetrics(SM_CXVSCROLL));
   }
   if (control.def.kind == Kind::Picture)
-    SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(PictureIcon(control.def.caption, dpi_)), 0);
+    SendMessageW(control.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(PictureIcon(control.def, dpi_)), 0);
 }
 
 void Form::CreateControl(size_t index) {

@@ -236,6 +236,12 @@ LRESULT Form::HandleControlMessage(const Hook& hook, HWND hwnd, UINT message, WP
       Fire(index, event);
       return 0;
     }
+    case WM_SETCURSOR:
+      if ((controls_[index].def.style & Style::HandCursor) && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
   }
   LRESULT result = CallWindowProcW(hook.original, hwnd, message, wParam, lParam);
   switch (message) {

@@ -100,6 +100,23 @@ int CheckList::Add(const std::wstring& text, bool checked) {
   if (index >= 0) ListView_SetCheckState(hwnd_, index, checked);
   return index;
 }
+void CheckList::Fill(const std::vector<CheckLine>& lines) {
+  Quiet quiet(quiet_);
+  Send(hwnd_, WM_SETREDRAW, FALSE);
+  Send(hwnd_, LVM_DELETEALLITEMS);
+  Send(hwnd_, LVM_SETITEMCOUNT, lines.size());
+  LVITEMW item{};
+  item.mask = LVIF_TEXT;
+  for (const CheckLine& line : lines) {
+    item.pszText = const_cast<wchar_t*>(line.text.c_str());
+    // A new line comes unticked; some lists take no tick with the line itself.
+    const int index = static_cast<int>(Send(hwnd_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    if (index >= 0 && line.checked) ListView_SetCheckState(hwnd_, index, TRUE);
+    ++item.iItem;
+  }
+  Send(hwnd_, WM_SETREDRAW, TRUE);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
 void CheckList::Clear() {
   Quiet quiet(quiet_);
   Send(hwnd_, LVM_DELETEALLITEMS);

@@ -44,10 +44,18 @@ class ComboBox {
   HWND hwnd_;
 };
 
+// A line of a check list with its tick.
+struct CheckLine {
+  std::wstring text;
+  bool checked = false;
+};
+
 // A list with a check box per line. Changes made here raise no events.
 class CheckList {
  public:
   CheckList(HWND hwnd, int& quiet) : hwnd_(hwnd), quiet_(quiet) {}
+  // Replaces all lines at once, drawn once at the end: for long lists.
+  void Fill(const std::vector<CheckLine>& lines);
   int Count() const;
   std::wstring Item(int index) const;
   std::vector<std::wstring> Items() const;

@@ -16,6 +16,8 @@ struct OpenFileRequest {
   std::wstring initialFolder;
   std::wstring fileName;  // proposed name
   DWORD flags = 0;        // OFN_* flags
+  // Added to a typed name without one ("lnk").
+  std::wstring defaultExtension = {};
 };
 
 class Prompts {

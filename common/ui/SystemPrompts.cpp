@@ -34,6 +34,7 @@ class Win32Prompts final : public Prompts {
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrInitialDir = request.initialFolder.empty() ? nullptr : request.initialFolder.c_str();
     dialog.lpstrTitle = request.title.c_str();
+    dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
     dialog.Flags = request.flags | OFN_EXPLORER;
     if (!GetOpenFileNameW(&dialog)) return std::nullopt;
     return std::wstring(file.c_str());

@@ -2,6 +2,8 @@
 
 #include "base/Dateiexistenz.h"
 #include "base/FileDirPath.h"
+#include "base/OwnProgram.h"
+#include "base/TextCase.h"
 #include "base/UserFolder.h"
 #include "base/WindowsOrdner.h"
 #include "testing/FileBytes.h"
@@ -113,4 +115,10 @@ TEST(SystemFolders, SpecialFoldersByName) {
   }
   EXPECT_EQ(GetSpecialFolder(SpecialFolder::Drives), L"");  // the drives folder has no path
   EXPECT_EQ(GetSpecialFolder(static_cast<SpecialFolder>(0x7FFF)), L"");
+}
+
+TEST(OwnProgram, IsTheRunningProgramsFile) {
+  const std::wstring path = OwnProgramPath();
+  EXPECT_EQ(LowerCase(FileNameOfPath(path)), L"base_tests.exe");
+  EXPECT_TRUE(PathExists(path)) << path;
 }

@@ -49,6 +49,8 @@ TEST(ControlFactory, EachKindBecomesItsWindowClassAndStyles) {
        0},
       {"drop-down list", Row(Kind::ComboList, Style::Sorted), L"COMBOBOX",
        kShown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | CBS_SORT, 0},
+      {"label showing '&'", Row(Kind::Label, Style::NoPrefix), L"STATIC", kShown | SS_LEFT | SS_NOTIFY | SS_NOPREFIX,
+       0},
   };
   for (const Case& c : cases) {
     const ControlClass made = ClassOf(c.def, false);

@@ -119,4 +119,13 @@ TEST_F(DemoLogicTest, OnlyTheUsersTicksInACheckListRaiseChange) {
   // A tick that reaches the list as the user's own.
   ListView_SetCheckState(ticks.hwnd(), 0, FALSE);
   EXPECT_EQ(dialog.Text(L"RStatus"), L"Haken 0");
+
+  // A whole new set of lines, also quietly.
+  dialog.SetText(L"RStatus", L"bereit");
+  ticks.Fill({{L"Alpha", false}, {L"Beta", true}, {L"Gamma", false}});
+  EXPECT_EQ(ticks.Items(), (std::vector<std::wstring>{L"Alpha", L"Beta", L"Gamma"}));
+  EXPECT_FALSE(ticks.IsChecked(0));
+  EXPECT_TRUE(ticks.IsChecked(1));
+  EXPECT_FALSE(ticks.IsChecked(2));
+  EXPECT_EQ(dialog.Text(L"RStatus"), L"bereit");
 }
