@@ -217,37 +217,38 @@ void RootWindow::AddWindowsTarget(int menuItem) {
   DoEvents();
 }
 
-void RootWindow::AddShortcut() {
+std::optional<ChosenFile> RootWindow::ChooseFile(const wchar_t* title, const wchar_t* filter,
+                                                 const std::wstring& folder, const wchar_t* extension) {
   OpenFileRequest request;
-  request.title = L"Verknüpfung hinzufügen";
-  request.filter = L"Verknüpfung|*.lnk|Alle Dateitypen|*.*";
-  request.initialFolder = StartMenuPrograms();
+  request.title = title;
+  request.filter = filter;
+  request.initialFolder = folder;
   request.flags = kOpenFlags;
-  request.defaultExtension = L"lnk";
+  request.defaultExtension = extension;
   const std::optional<std::wstring> path = prompts().OpenFile(hwnd(), request);
-  if (!path) return;
+  if (!path) return std::nullopt;
   const ChosenFile chosen = ChosenFileOf(*path);
-  if (!IsUsableChoice(chosen) || !sendTo_) return;
-  if (!CopyIntoSendTo(chosen.folder + chosen.name, EntryPath(*sendTo_, chosen.name)))
-    prompts().Message(hwnd(), CopyFailedMessage(chosen), Title(), MB_OK | MB_ICONERROR);
+  if (!IsUsableChoice(chosen)) return std::nullopt;
+  return chosen;
+}
+
+void RootWindow::AddShortcut() {
+  const std::optional<ChosenFile> chosen =
+      ChooseFile(L"Verknüpfung hinzufügen", L"Verknüpfung|*.lnk|Alle Dateitypen|*.*", StartMenuPrograms(), L"lnk");
+  if (!chosen || !sendTo_) return;
+  if (!CopyIntoSendTo(chosen->folder + chosen->name, EntryPath(*sendTo_, chosen->name)))
+    prompts().Message(hwnd(), CopyFailedMessage(*chosen), Title(), MB_OK | MB_ICONERROR);
   DoEvents();
   FillList();
   DoEvents();
 }
 
 void RootWindow::AddProgram() {
-  OpenFileRequest request;
-  request.title = L"Anwendung hinzufügen";
-  request.filter = L"Programme|*.exe; *.com; *.bat|Alle Dateitypen|*.*";
-  request.initialFolder = CurrentFolder();
-  request.flags = kOpenFlags;
-  request.defaultExtension = L"exe";
-  const std::optional<std::wstring> path = prompts().OpenFile(hwnd(), request);
-  if (!path) return;
-  const ChosenFile chosen = ChosenFileOf(*path);
-  if (!IsUsableChoice(chosen)) return;
+  const std::optional<ChosenFile> chosen = ChooseFile(
+      L"Anwendung hinzufügen", L"Programme|*.exe; *.com; *.bat|Alle Dateitypen|*.*", CurrentFolder(), L"exe");
+  if (!chosen) return;
   // A program is no entry by itself; the user is told so and nothing changes.
-  prompts().Message(hwnd(), NotLinkedMessage(chosen), Caption(), MB_OK);
+  prompts().Message(hwnd(), NotLinkedMessage(*chosen), Caption(), MB_OK);
   DoEvents();
 }
 

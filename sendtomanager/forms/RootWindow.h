@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/ChosenFile.h"
 #include "rules/EntryListing.h"
 #include "rules/EntryVisibility.h"
 #include "ui/Form.h"
@@ -31,6 +32,9 @@ class RootWindow : public Form {
   void ApplyChange(int line, const VisibilityChange& change);
   void KillEntry();
   void AddWindowsTarget(int menuItem);
+  // The open-file dialog; the chosen file when it is one that can be used.
+  std::optional<ChosenFile> ChooseFile(const wchar_t* title, const wchar_t* filter, const std::wstring& folder,
+                                       const wchar_t* extension);
   void AddShortcut();
   void AddProgram();
   void ShowAddOns();
