@@ -48,6 +48,7 @@ TEST(ControlFactory, EachKindBecomesItsWindowClassAndStyles) {
        0},
       {"drop-down list", Row(Kind::ComboList, Style::Sorted), L"COMBOBOX",
        kShown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | CBS_SORT, 0},
+      {"animation", Row(Kind::Animation), ANIMATE_CLASSW, kShown | ACS_CENTER | ACS_TRANSPARENT, 0},
   };
   for (const Case& c : cases) {
     const ControlClass made = ClassOf(c.def, false);

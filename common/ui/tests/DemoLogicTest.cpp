@@ -120,3 +120,13 @@ TEST_F(DemoLogicTest, OnlyTheUsersTicksInACheckListRaiseChange) {
   ListView_SetCheckState(ticks.hwnd(), 0, FALSE);
   EXPECT_EQ(dialog.Text(L"RStatus"), L"Haken 0");
 }
+
+TEST(FormModeless, ShowsAndReturnsWhileTheCallerGoesOn) {
+  ScriptedPrompts prompts;
+  DemoDialog dialog{L"", prompts};
+  dialog.ShowModeless();
+  ASSERT_TRUE(dialog.IsLoaded());
+  EXPECT_TRUE(IsWindowVisible(dialog.hwnd()));
+  dialog.Close();
+  EXPECT_FALSE(dialog.IsLoaded());
+}
