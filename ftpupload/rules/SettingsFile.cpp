@@ -1,6 +1,7 @@
 #include "rules/SettingsFile.h"
 
 #include "base/FileDirPath.h"
+#include "base/IniFiles.h"
 #include "base/TextCrypt.h"
 
 std::wstring SettingsFilePath(std::wstring_view programPath) {
@@ -10,21 +11,10 @@ std::wstring SettingsFilePath(std::wstring_view programPath) {
   return FolderOfPath(programPath) + name + L".dat";
 }
 
-namespace {
-
-bool ReadsBackAsWritten(std::wstring_view stored) {
-  if (stored.empty()) return true;
-  if (stored.front() == L' ' || stored.back() == L' ') return false;
-  const bool quoted =
-      (stored.front() == L'"' || stored.front() == L'\'') && stored.size() >= 2 && stored.back() == stored.front();
-  return !quoted;
-}
-
-}  // namespace
-
 std::optional<std::wstring> StoredSetting(std::wstring_view value) {
   auto stored = ScrambleText(value, kSettingsKey);
-  if (stored && !ReadsBackAsWritten(*stored)) return std::nullopt;
+  // A value beyond the reader's length comes back cut, as every long value does.
+  if (stored && ProfileValue(*stored) != std::wstring_view(*stored).substr(0, 254)) return std::nullopt;
   return stored;
 }
 

@@ -1,23 +1,10 @@
 #pragma once
 // The uploader remembers its server, location, user name and password in one
-// section of an INI file beside the program, every value scrambled so that
-// none is readable in the file.
+// section of an INI file beside the program (store/StoreNames.h names it),
+// every value scrambled so that none is readable in the file.
 #include <optional>
 #include <string>
 #include <string_view>
-
-inline constexpr wchar_t kSettingsSection[] = L"Settings";
-
-// The key names are themselves scrambled ("Server", "Folder", "User", "Pas")
-// and are written and read in this form only: letters of the upper half of
-// Latin-1, which the profile functions keep in the ANSI file.
-inline constexpr wchar_t kServerKey[] = L"\u00F8\u00CD\u00D0\u00C4\u00DD\u00C3";
-inline constexpr wchar_t kLocationKey[] = L"\u00ED\u00C7\u00CE\u00D6\u00DD\u00C3";
-inline constexpr wchar_t kUserKey[] = L"\u00FE\u00DB\u00C7\u00C0";
-inline constexpr wchar_t kPasswordKey[] = L"\u00FB\u00C9\u00D1";
-
-// The order in which the four values are written.
-inline constexpr const wchar_t* kSettingsKeys[] = {kServerKey, kLocationKey, kUserKey, kPasswordKey};
 
 // What the window shows before any settings exist, and offers when it asks.
 inline constexpr wchar_t kPlaceholderServer[] = L"ftp.beispiel.de";

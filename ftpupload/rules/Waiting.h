@@ -7,5 +7,6 @@
 // (in seconds). A wall clock would end a wait at once or never when the
 // time of day jumps; a monotonic one cannot. With nothing to wait for (0,
 // less, or not a number) it returns after one look at the clock without
-// letting events run.
-void WaitSeconds(double seconds, const std::function<double()>& now, const std::function<void()>& letEventsRun);
+// letting events run. `letEventsRun` answers whether to go on waiting: an
+// event that ends the program ends the wait too.
+void WaitSeconds(double seconds, const std::function<double()>& now, const std::function<bool()>& letEventsRun);

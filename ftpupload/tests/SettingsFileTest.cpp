@@ -1,4 +1,5 @@
 #include "rules/SettingsFile.h"
+#include "store/StoreNames.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,8 @@ TEST(SettingsFile, ValuesThatWouldNotReadBackAreRefused) {
       {L"\u2030a", true},        // one quote alone stays
   };
   for (const auto& c : cases) EXPECT_EQ(StoredSetting(c.value).has_value(), c.stored) << c.value;
+  // A long value is kept; the reader gives back its first 254 characters.
+  EXPECT_TRUE(StoredSetting(std::wstring(300, L'a')).has_value());
   // A control character is stored, but refused when it is read back.
   const auto stored = StoredSetting(L"\tTab");
   ASSERT_TRUE(stored);

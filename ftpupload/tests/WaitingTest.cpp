@@ -35,7 +35,10 @@ TEST(Waiting, LetsEventsRunUntilTheSecondsHavePassed) {
   for (const auto& c : cases) {
     SteppingClock clock{.step = c.step};
     int runs = 0;
-    WaitSeconds(c.seconds, std::ref(clock), [&runs] { ++runs; });
+    WaitSeconds(c.seconds, std::ref(clock), [&runs] {
+      ++runs;
+      return true;
+    });
     EXPECT_EQ(runs, c.runs) << c.seconds << " in steps of " << c.step;
   }
 }
@@ -44,8 +47,18 @@ TEST(Waiting, NothingToWaitForRunsNoEvents) {
   for (double seconds : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
     SteppingClock clock{.step = 0};  // a clock that stands still would never end a real wait
     int runs = 0;
-    WaitSeconds(seconds, std::ref(clock), [&runs] { ++runs; });
+    WaitSeconds(seconds, std::ref(clock), [&runs] {
+      ++runs;
+      return true;
+    });
     EXPECT_EQ(runs, 0) << seconds;
     EXPECT_EQ(clock.reads, 1) << seconds;
   }
+}
+
+TEST(Waiting, AnEventThatEndsTheProgramEndsTheWait) {
+  SteppingClock clock{.step = 0.1};
+  int runs = 0;
+  WaitSeconds(2, std::ref(clock), [&runs] { return ++runs < 3; });
+  EXPECT_EQ(runs, 3);
 }
