@@ -151,10 +151,9 @@ void RootWindow::Load() {
     return;
   }
 
+  // The start values and the disconnected state are set before the window
+  // shows, so that it appears with them at once.
   RefreshLocalFiles();
-  ShowWindow(hwnd(), SW_SHOW);
-  DoEvents();
-  if (EndRequested()) return;
   startServer_ = kPlaceholderServer;
   startUser_ = kPlaceholderUser;
   startPassword_ = kPlaceholderPassword;
@@ -165,6 +164,9 @@ void RootWindow::Load() {
   transferType_ = TransferTypeOfOption(1);
   SetDisconnectedState();
   ShowLocalPath();
+  ShowWindow(hwnd(), SW_SHOW);
+  DoEvents();
+  if (EndRequested()) return;
 
   AutoUpload();
   if (EndRequested()) return;
