@@ -1,6 +1,10 @@
 // Times programs from process start to their first visible top-level window.
 //
-//   first_window RUNS BASELINE.EXE PROGRAM.EXE [ARGS...]
+//   first_window [--title TITLE] RUNS BASELINE.EXE PROGRAM.EXE [ARGS...]
+//   first_window [--title TITLE] RUNS BASELINE.EXE [ARGS...] -- PROGRAM.EXE [ARGS...]
+//
+// With --title, the first visible window with that title counts (a question
+// that a program asks after its main window has shown).
 //
 // Runs baseline and program alternately RUNS times each and prints the median
 // milliseconds of both and their ratio.
@@ -19,11 +23,21 @@ struct Search {
   bool found;
 };
 
+// The title the window must have; empty: any.
+std::wstring wantedTitle;
+
+bool HasWantedTitle(HWND hwnd) {
+  if (wantedTitle.empty()) return true;
+  wchar_t title[256] = L"";
+  GetWindowTextW(hwnd, title, 256);
+  return wantedTitle == title;
+}
+
 BOOL CALLBACK FindVisible(HWND hwnd, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  if (pid == search->processId && IsWindowVisible(hwnd)) {
+  if (pid == search->processId && IsWindowVisible(hwnd) && HasWantedTitle(hwnd)) {
     search->found = true;
     return FALSE;
   }
@@ -74,14 +88,24 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc >= 3 && std::wstring(argv[1]) == L"--title") {
+    wantedTitle = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 4) {
-    fwprintf(stderr, L"usage: first_window RUNS BASELINE.EXE PROGRAM.EXE [ARGS...]\n");
+    fwprintf(stderr, L"usage: first_window [--title TITLE] RUNS BASELINE.EXE [ARGS... --] PROGRAM.EXE [ARGS...]\n");
     return 2;
   }
   int runs = _wtoi(argv[1]);
+  // The program starts after "--" when the baseline has arguments of its own.
+  int programAt = 3;
+  for (int i = 3; i < argc - 1; ++i)
+    if (std::wstring(argv[i]) == L"--") programAt = i + 1;
   std::wstring baseline = Quoted(argv[2]);
-  std::wstring program = Quoted(argv[3]);
-  for (int i = 4; i < argc; ++i) program += L" " + Quoted(argv[i]);
+  for (int i = 3; i < programAt - 1; ++i) baseline += L" " + Quoted(argv[i]);
+  std::wstring program = Quoted(argv[programAt]);
+  for (int i = programAt + 1; i < argc; ++i) program += L" " + Quoted(argv[i]);
 
   for (int i = 0; i < 3; ++i) {  // warm-up of both, not counted
     TimeToWindow(baseline);
@@ -108,9 +132,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   double base = Median(baseTimes), prog = Median(programTimes);
   // The program's file name and those of its arguments that are no paths.
-  std::wstring name = argv[3];
+  std::wstring name = argv[programAt];
   name.erase(0, name.find_last_of(L"\\/") + 1);
-  for (int i = 4; i < argc; ++i)
+  for (int i = programAt + 1; i < argc; ++i)
     if (!wcspbrk(argv[i], L"\\/:")) name += std::wstring(L" ") + argv[i];
   wprintf(L"%-28ls baseline %7.1f ms  program %7.1f ms  ratio %.2f  (%d runs)\n", name.c_str(), base, prog, prog / base,
           runs);

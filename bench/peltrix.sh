@@ -1,0 +1,71 @@
+# Sourced by scripts/bench: the FTP uploader.
+#  - Time to the first question of a first run (the input box " Ftp-Client")
+#    against a floor window with the same kinds of controls and an input box.
+#  - Upload throughput of 50 files of 4 MB to a loopback server, PELTRIX.EXE
+#    against curl. The server notes when each upload starts and ends, so the
+#    span from the first start to the last end leaves out what the run does
+#    before and after (its fixed waits, the staging copy).
+
+peltrix_first_question_bench() {
+  local runs=$1 bin=$2
+  local folder="$SUITE_BUILD/bench-peltrix"
+  mkdir -p "$folder/program"
+  # A copy of its own, so that no settings file beside it answers the questions.
+  cp "$bin/PELTRIX.EXE" "$folder/program/"
+  rm -f "$folder/program/PELTRIX.dat"
+  echo "Bericht" > "$folder/Bericht.txt"
+  wine "$bin/first_window.exe" --title " Ftp-Client" "$runs" "$bin/floor_window.EXE" peltrix -- \
+    "$(winepath -w "$folder/program/PELTRIX.EXE")" "$(winepath -w "$folder/Bericht.txt")" </dev/null 2>&1 |
+    tr -d '\r' | sed 's/^PELTRIX.EXE \{17\}/PELTRIX.EXE (1st question)  /'
+}
+
+# Seconds from the first upload's start to the last one's end in a server log.
+peltrix_upload_span() {
+  LC_ALL=C awk '$1 == "stor" && !first { first = $2 } $1 == "received" { last = $2; n++ } END { printf "%.3f %d\n", last - first, n }' "$1"
+}
+
+peltrix_throughput_bench() {
+  local rounds=$1 bin=$2
+  local folder="$SUITE_BUILD/bench-peltrix"
+  # A folder name with a blank: Wine then quotes each path, as Explorer does.
+  local files="$folder/zu senden" root="$folder/root"
+  mkdir -p "$files" "$folder/program"
+  local i
+  for i in $(seq -w 1 50); do
+    [ -f "$files/datei$i.bin" ] || head -c 4194304 /dev/urandom > "$files/datei$i.bin"
+  done
+  local sent=() list=""
+  for i in $(seq -w 1 50); do
+    sent+=("$(winepath -w "$files/datei$i.bin")")
+    list+="${list:+,}$files/datei$i.bin"
+  done
+  cp "$bin/PELTRIX.EXE" "$folder/program/"
+  local program ours=() theirs=()
+  program=$(winepath -w "$folder/program/PELTRIX.EXE")
+  local round
+  for round in $(seq 1 "$rounds"); do
+    rm -rf "$root" "$folder/port" "$folder/log"
+    mkdir -p "$root/html"
+    touch "$folder/alive"
+    /usr/bin/python3 "$SUITE_ROOT/ftpupload/tests/ftp_server.py" --root "$root" --port-file "$folder/port" \
+      --alive "$folder/alive" --log "$folder/log" --settings "$folder/program/PELTRIX.dat" >/dev/null 2>&1 &
+    local server=$!
+    for _ in $(seq 100); do [ -s "$folder/port" ] && break; sleep 0.1; done
+    local port
+    port=$(cat "$folder/port")
+    wine "$program" "${sent[@]}" </dev/null >/dev/null 2>&1
+    ours+=("$(peltrix_upload_span "$folder/log")")
+    : > "$folder/log"
+    curl -s -T "{$list}" "ftp://127.0.0.1:$port/html/" --user eva:geheim7 >/dev/null
+    theirs+=("$(peltrix_upload_span "$folder/log")")
+    rm -f "$folder/alive"
+    wait "$server" 2>/dev/null
+  done
+  printf '%s\n' "${ours[@]}" | LC_ALL=C sort -n | LC_ALL=C awk -v rounds="$rounds" -v theirs="$(printf '%s\n' "${theirs[@]}" | LC_ALL=C sort -n | LC_ALL=C awk '{ s[NR] = $1 } END { print s[int((NR + 1) / 2)] }')" '
+    { s[NR] = $1; n[NR] = $2 }
+    END {
+      ours = s[int((NR + 1) / 2)]
+      printf "PELTRIX.EXE upload 200 MB   curl %7.0f MB/s  program %7.0f MB/s  ratio %.2f  (%d rounds, %d files)\n",
+             200 / theirs, 200 / ours, theirs / ours, rounds, n[int((NR + 1) / 2)]
+    }'
+}
