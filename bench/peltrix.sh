@@ -17,6 +17,11 @@ peltrix_first_question_bench() {
   wine "$bin/first_window.exe" --title " Ftp-Client" "$runs" "$bin/floor_window.EXE" peltrix -- \
     "$(winepath -w "$folder/program/PELTRIX.EXE")" "$(winepath -w "$folder/Bericht.txt")" </dev/null 2>&1 |
     tr -d '\r' | sed 's/^PELTRIX.EXE \{17\}/PELTRIX.EXE (1st question)  /'
+  # The runs that were ended at their question (these and those of
+  # programs.txt) leave their file staged, for the next run in this prefix.
+  local staging
+  staging="$(winepath -u "C:\\users\\$(whoami)\\AppData\\Roaming")/Brisquel/Peltrix"
+  rm -f "$staging/Bericht.txt" "$staging/win.ini"
 }
 
 # Seconds from the first upload's start to the last one's end in a server log.

@@ -47,11 +47,14 @@ def write_settings(path, server, location, user, password):
         f.write(b"\r\n".join(lines) + b"\r\n")
 
 
-def publish_port(port_file, port):
-    temp = port_file + ".neu"
+def publish_port(args, port):
+    if args.settings:
+        server_name = "127.0.0.1:%d" % port
+        write_settings(args.settings, server_name, server_name + "/html/", USER, PASSWORD)
+    temp = args.port_file + ".neu"
     with open(temp, "w") as f:
         f.write(str(port))
-    os.replace(temp, port_file)
+    os.replace(temp, args.port_file)
 
 
 def running(args, started):
@@ -64,7 +67,7 @@ def serve_stalling(args, started):
     listener = socket.socket()
     listener.bind(("127.0.0.1", 0))
     listener.listen(16)
-    publish_port(args.port_file, listener.getsockname()[1])
+    publish_port(args, listener.getsockname()[1])
     held = []
     while running(args, started):
         ready, _, _ = select.select([listener], [], [], 0.2)
@@ -78,7 +81,7 @@ def serve_refusing(args):
     probe.bind(("127.0.0.1", 0))
     port = probe.getsockname()[1]
     probe.close()
-    publish_port(args.port_file, port)
+    publish_port(args, port)
 
 
 def serve_ftp(args, started, drop_after):
@@ -117,11 +120,7 @@ def serve_ftp(args, started, drop_after):
     Handler.banner = "Testserver bereit."
     Handler.passive_ports = None
     server = FTPServer(("127.0.0.1", 0), Handler)
-    port = server.socket.getsockname()[1]
-    if args.settings:
-        server_name = "127.0.0.1:%d" % port
-        write_settings(args.settings, server_name, server_name + "/html/", USER, PASSWORD)
-    publish_port(args.port_file, port)
+    publish_port(args, server.socket.getsockname()[1])
     while running(args, started):
         server.serve_forever(timeout=0.2, blocking=False, handle_exit=False)
     server.close_all()
