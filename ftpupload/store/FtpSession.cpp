@@ -45,6 +45,14 @@ std::wstring LastReply() {
 
 std::wstring FailureStatus(DWORD error) { return LastResponseText(error, L""); }
 
+// A found entry joins the listing when its name field holds a name.
+void AddListingEntry(const WIN32_FIND_DATAW& record, std::vector<ListingEntry>& listing) {
+  if (auto name = NameOfFindRecord({record.cFileName, std::size(record.cFileName)}))
+    listing.push_back({*name, record.dwFileAttributes,
+                       Join(record.ftLastWriteTime.dwHighDateTime, record.ftLastWriteTime.dwLowDateTime),
+                       Join(record.nFileSizeHigh, record.nFileSizeLow)});
+}
+
 }  // namespace
 
 FtpSession::FtpSession(std::chrono::milliseconds deadline) : deadline_(deadline) {}
@@ -120,20 +128,14 @@ FtpReply FtpSession::List(const std::wstring& pattern, std::vector<ListingEntry>
   auto listed = std::make_shared<std::vector<ListingEntry>>();
   FtpReply reply = Run([connection = connection_, pattern, listed] {
     WIN32_FIND_DATAW record{};
-    auto add = [&] {
-      if (auto name = NameOfFindRecord({record.cFileName, std::size(record.cFileName)}))
-        listed->push_back({*name, record.dwFileAttributes,
-                           Join(record.ftLastWriteTime.dwHighDateTime, record.ftLastWriteTime.dwLowDateTime),
-                           Join(record.nFileSizeHigh, record.nFileSizeLow)});
-    };
     HINTERNET search = FtpFindFirstFileW(connection, pattern.c_str(), &record, 0, 0);
     // An empty folder fails the search and leaves the name empty.
-    add();
+    AddListingEntry(record, *listed);
     if (!search) return false;
     for (;;) {
       std::fill(std::begin(record.cFileName), std::end(record.cFileName), L'\0');
       if (!InternetFindNextFileW(search, &record)) break;
-      add();
+      AddListingEntry(record, *listed);
     }
     InternetCloseHandle(search);
     return true;

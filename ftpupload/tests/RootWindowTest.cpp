@@ -38,15 +38,20 @@ class PeltrixLogic : public ::testing::Test {
     ForgetExitRequest();
   }
 
-  // Starts the window as the program starts it, and so runs its start-up.
-  void Start(const std::wstring& commandLine) {
+  // Starts the window as the program starts it, and so runs its start-up;
+  // `whileWaiting` runs at every look of the run's waits at the clock.
+  void Start(
+      const std::wstring& commandLine, std::function<void()> whileWaiting = [] {}) {
     root.reset();
     ForgetExitRequest();
     prompts.messages.clear();
     prompts.inputPrompts.clear();
     root = std::make_unique<RootWindow>(commandLine, prompts);
     root->settingsFile = settings;
-    root->clock = [this] { return seconds += 1; };
+    root->clock = [this, whileWaiting] {
+      whileWaiting();
+      return seconds += 1;
+    };
     root->ftpDeadline = std::chrono::milliseconds(3000);
     root->LoadHidden();
   }
@@ -152,6 +157,23 @@ TEST_F(PeltrixLogic, NothingStagedKeepsTheConnectionUntilTheWaitWindowCloses) {
   EXPECT_EQ(Form::EndRequested(), 0);
   // The disconnect came with the wait window's close and stored the settings.
   EXPECT_TRUE(LoadSettings(settings));
+}
+
+TEST_F(PeltrixLogic, ClosingTheWaitWindowCancelsTheRunAndEndsIt) {
+  FtpServer server;
+  CreateDirectoryW((server / L"html").c_str(), nullptr);
+  StoreSettingsFor(server, L"/html/");
+  // The user closes the wait window during the wait after the connect.
+  Start(Sent(L"Seite.html", "x"), [] {
+    if (HWND wait = driver::WaitForForm(GetCurrentProcessId(), L"FilesDialog", 0)) PostMessageW(wait, WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(Form::EndRequested(), 0);
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(ReadFileBytes(server / L"html\\Seite.html"), "");
+  EXPECT_EQ(Staged(), std::vector<std::wstring>{L"Seite.html"});
+  // The disconnect on the way out kept the settings.
+  EXPECT_TRUE(LoadSettings(settings));
+  EXPECT_FALSE(root->IsEnabled(L"Command4"));
 }
 
 TEST_F(PeltrixLogic, AFailedConnectionLosesNothingStagedAndCancelEndsAtOnce) {
