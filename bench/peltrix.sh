@@ -4,7 +4,10 @@
 #  - Upload throughput of 50 files of 4 MB to a loopback server, PELTRIX.EXE
 #    against curl. The server notes when each upload starts and ends, so the
 #    span from the first start to the last end leaves out what the run does
-#    before and after (its fixed waits, the staging copy).
+#    before and after (its fixed waits, the staging copy). Under Wine the
+#    platform's FTP client reads each reply a byte at a time, some ms per
+#    command, and a file takes six (folder, type, passive, store, done, and
+#    the check that the connection lived through it); curl takes three.
 
 peltrix_first_question_bench() {
   local runs=$1 bin=$2
