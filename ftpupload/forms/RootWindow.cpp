@@ -155,11 +155,9 @@ void RootWindow::Load() {
   // shows, so that it appears with them at once.
   RefreshLocalFiles();
   startServer_ = kPlaceholderServer;
-  startUser_ = kPlaceholderUser;
-  startPassword_ = kPlaceholderPassword;
-  SetText(L"Label10", startServer_);
-  SetText(L"Label13", startUser_);
-  Label14 = startPassword_;
+  SetText(L"Label10", kPlaceholderServer);
+  SetText(L"Label13", kPlaceholderUser);
+  Label14 = kPlaceholderPassword;
   SetChecked(L"Option1(1)", true);
   transferType_ = TransferTypeOfOption(1);
   SetDisconnectedState();
@@ -185,8 +183,6 @@ void RootWindow::AutoUpload() {
     Label14 = loaded->values.password;
     for (int i = 0; i < loaded->refused; ++i) ShowRefusedCharacters(prompts(), hwnd());
     startServer_ = Text(L"Label10");
-    startUser_ = Text(L"Label13");
-    startPassword_ = Label14;
     SetChecked(L"Command0", true);
     // The stored location is where this user's files go; without one the
     // connect goes to the start server's "/html/".
