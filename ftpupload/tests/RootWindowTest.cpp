@@ -318,6 +318,15 @@ TEST_F(PeltrixLogic, TheClientBrowsesTheServerAndComesBackAfterItsConnect) {
   EXPECT_EQ(ReadFileBytes(staging + L"\\b.txt"), "bbb");
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{});
 
+  // An empty answer keeps the server name; a cancelled location is empty
+  // and lists nothing, without a message.
+  root->Raise(L"Label2", EventKind::Click);
+  EXPECT_EQ(root->Text(L"Label10"), server.address());
+  root->Raise(L"Label1", EventKind::Click);
+  EXPECT_EQ(root->Text(L"Label1"), L"");
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{});
+
   root->Raise(L"Root", EventKind::Close);
   EXPECT_TRUE(root->IsEnabled(L"Command5"));
   EXPECT_EQ(root->Text(L"Label1"), L"");
