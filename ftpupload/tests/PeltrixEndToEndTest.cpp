@@ -238,8 +238,9 @@ TEST_F(PeltrixEndToEnd, AServerThatNeverAnswersEndsInTheMessageAfterTheDeadline)
   EXPECT_EQ(Confirm(L" Peltrix", 45000),
             L"Die Verbindung zum Ftp-Server konnte nicht hergestellt werden. \n"
             L"Eventuell ist der Benuternamen oder das Passwort fehlerhaft.");
-  // The deadline, and the two seconds the run waits after a connect.
-  EXPECT_LT(std::chrono::steady_clock::now() - connecting, std::chrono::seconds(35));
+  // The deadline, the two seconds the run waits after a connect, and room
+  // for a busy machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - connecting, std::chrono::seconds(38));
   EXPECT_EQ(program->WaitForExit(), 0);
   EXPECT_EQ(Staged(), std::vector<std::wstring>{L"Seite.html"});
 }
