@@ -1,10 +1,12 @@
 // Times programs from process start to their first visible top-level window.
 //
-//   first_window RUNS BASELINE.EXE [ARGS...] -- PROGRAM.EXE [ARGS...]
+//   first_window [--title TITLE] RUNS BASELINE.EXE [ARGS...] -- PROGRAM.EXE [ARGS...]
 //
 // Runs baseline and program alternately RUNS times each and prints, on one
 // line, the median milliseconds of both and their ratio:
 //   <baseline ms> <program ms> <ratio>
+// With --title, the first visible window with that title counts (a question
+// that a program asks before its main work), in both.
 #include <windows.h>
 
 #include <algorithm>
@@ -19,11 +21,21 @@ struct Search {
   bool found;
 };
 
+// The title the window must have; empty: any.
+std::wstring wantedTitle;
+
+bool HasWantedTitle(HWND hwnd) {
+  if (wantedTitle.empty()) return true;
+  wchar_t title[256] = L"";
+  GetWindowTextW(hwnd, title, 256);
+  return wantedTitle == title;
+}
+
 BOOL CALLBACK FindVisible(HWND hwnd, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  if (pid == search->processId && IsWindowVisible(hwnd)) {
+  if (pid == search->processId && IsWindowVisible(hwnd) && HasWantedTitle(hwnd)) {
     search->found = true;
     return FALSE;
   }
@@ -74,11 +86,16 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc >= 3 && std::wstring(argv[1]) == L"--title") {
+    wantedTitle = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
   int separator = 0;
   for (int i = 2; i < argc; ++i)
     if (std::wstring(argv[i]) == L"--") separator = i;
   if (argc < 5 || separator < 3 || separator + 1 >= argc) {
-    fwprintf(stderr, L"usage: first_window RUNS BASELINE.EXE [ARGS...] -- PROGRAM.EXE [ARGS...]\n");
+    fwprintf(stderr, L"usage: first_window [--title TITLE] RUNS BASELINE.EXE [ARGS...] -- PROGRAM.EXE [ARGS...]\n");
     return 2;
   }
   const int runs = _wtoi(argv[1]);

@@ -6,6 +6,8 @@
 // text, list, checklist, combo, combolist, picture, animation or tooltip (a
 // tooltip over the window); e.g. floor_window list=1 button=4.
 // A face gives every control that font, as a dialog with its own font has.
+// ask=TITLE (with _ for a blank) shows the window, then a box with that title
+// holding a label, an edit field and two buttons: a question asked at start.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -53,6 +55,21 @@ void AddToolTip(HWND owner, HINSTANCE instance) {
   SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+// The window drawn first, then a question box over it.
+void Ask(HWND owner, HINSTANCE instance, int show, const std::wstring& title) {
+  ShowWindow(owner, show);
+  UpdateWindow(owner);
+  HWND box = CreateWindowW(L"FloorWindow", title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, 100, 100, 420, 150,
+                           owner, nullptr, instance, nullptr);
+  CreateWindowW(L"STATIC", L"Text", WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 10, 300, 80, box, nullptr, instance, nullptr);
+  CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | WS_TABSTOP, 10, 100, 400, 20,
+                  box, nullptr, instance, nullptr);
+  for (int i = 0; i < 2; ++i)
+    CreateWindowW(L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 320, 10 + 30 * i, 90, 24, box,
+                  nullptr, instance, nullptr);
+  ShowWindow(box, SW_SHOW);
+}
+
 const ControlKind* KindNamed(const std::wstring& name) {
   for (const ControlKind& kind : kKinds)
     if (name == kind.name) return &kind;
@@ -85,10 +102,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   int y = 10;
   std::vector<HWND> made;
   HFONT font = nullptr;
+  std::wstring question;
   for (const std::wstring& arg : Words(commandLine ? commandLine : L"")) {
     const size_t equals = arg.find(L'=');
     if (arg.substr(0, equals) == L"tooltip") {
       AddToolTip(hwnd, instance);
+      continue;
+    }
+    if (arg.substr(0, equals) == L"ask") {
+      question = arg.substr(equals + 1);
+      for (wchar_t& c : question)
+        if (c == L'_') c = L' ';
       continue;
     }
     if (arg.substr(0, equals) == L"font") {
@@ -109,5 +133,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   }
   if (font)
     for (HWND child : made) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (!question.empty()) Ask(hwnd, instance, show, question);
   return RunBareWindow(hwnd, show);
 }

@@ -5,16 +5,18 @@ awk() { LC_ALL=C command awk "$@"; }
 
 trim() { sed 's/^ *//; s/ *$//' <<< "$1"; }
 
-# measure RUNS BIN "FLOOR ARGS" "PROGRAM ARGS": "<floor ms> <program ms> <ratio>"
+# measure RUNS BIN "FLOOR ARGS" "PROGRAM ARGS" [TITLE]: "<floor ms> <program ms>
+# <ratio>", to the first window of both, or to the first with the title.
 # Names without a path are programs of the build's bin folder.
 measure() {
-  local runs=$1 bin=$2 floor program
+  local runs=$1 bin=$2 floor program title=()
   read -r -a floor <<< "$3"
   read -r -a program <<< "$4"
-  floor[0]="$bin/${floor[0]}"
-  program[0]="$bin/${program[0]}"
-  wine "$bin/first_window.exe" "$runs" "${floor[@]}" -- "${program[@]}" </dev/null 2>/dev/null | tr -d '\r' |
-    grep -E '^[0-9.]+ [0-9.]+ [0-9.]+$'
+  [ -n "${5:-}" ] && title=(--title "$5")
+  [[ "${floor[0]}" == */* || "${floor[0]}" == *\\* ]] || floor[0]="$bin/${floor[0]}"
+  [[ "${program[0]}" == */* || "${program[0]}" == *\\* ]] || program[0]="$bin/${program[0]}"
+  wine "$bin/first_window.exe" "${title[@]}" "$runs" "${floor[@]}" -- "${program[@]}" </dev/null 2>/dev/null |
+    tr -d '\r' | grep -E '^[0-9.]+ [0-9.]+ [0-9.]+$'
 }
 
 # print_table "NAME|GOAL|FLOOR PROGRAM RATIO"...

@@ -8,6 +8,7 @@ std::wstring GetSpecialFolder(SpecialFolder folder) {
   if (FAILED(SHGetSpecialFolderLocation(nullptr, static_cast<int>(folder), &items)) || !items) return {};
   wchar_t buffer[MAX_PATH] = L"";
   BOOL ok = SHGetPathFromIDListW(items, buffer);
-  CoTaskMemFree(items);
+  // The shell's own release: freeing through COM would load it for nothing.
+  ILFree(items);
   return ok ? std::wstring(buffer) : std::wstring();
 }

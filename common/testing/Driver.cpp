@@ -122,6 +122,12 @@ POINT LinePoint(HWND list, int index) {
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+POINT Middle(HWND control) {
+  RECT rect{};
+  GetClientRect(control, &rect);
+  return POINT{rect.right / 2, rect.bottom / 2};
+}
+
 }  // namespace
 
 Program::Program(const std::wstring& exePath, const std::wstring& arguments) {
@@ -235,6 +241,14 @@ void DoubleClickLine(HWND list, int index) {
   POINT at = LinePoint(list, index);
   PostMouse(list, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, at);
   PostMouse(list, WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON, at);
+}
+
+void MouseClick(HWND control) { PostMouse(control, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, Middle(control)); }
+
+void MouseDoubleClick(HWND control) {
+  const POINT at = Middle(control);
+  PostMouse(control, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, at);
+  PostMouse(control, WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON, at);
 }
 
 void SetText(HWND control, const std::wstring& text) {

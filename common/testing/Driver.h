@@ -71,6 +71,9 @@ bool WaitForText(HWND control, const std::wstring& expected, DWORD timeoutMs = 5
 void Click(HWND control);
 void ClickLine(HWND list, int index, int button = 1);  // 1 left, 2 right, 4 middle
 void DoubleClickLine(HWND list, int index);
+// The mouse in the middle of a control: for labels that take clicks.
+void MouseClick(HWND control);
+void MouseDoubleClick(HWND control);
 void SetText(HWND control, const std::wstring& text);
 void Type(HWND control, const std::wstring& text);  // one character message each
 void PressKey(HWND control, UINT virtualKey);

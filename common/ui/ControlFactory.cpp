@@ -58,6 +58,11 @@ ControlClass ClassOf(const ControlDef& def, bool continuesOptions) {
       style |= (def.kind == Kind::ComboBox ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | CBS_AUTOHSCROLL | WS_VSCROLL |
                (s & Style::Sorted ? CBS_SORT : 0);
       break;
+    case Kind::Animation:
+      windowClass = ANIMATE_CLASSW;
+      style |= ACS_CENTER | ACS_TRANSPARENT;
+      tabStop = false;
+      break;
     case Kind::Timer:
     case Kind::Menu:
     case Kind::MenuItem:

@@ -20,6 +20,7 @@ enum class Kind {
   Menu,       // a pop-up menu, or the sub-menu of the menu it names as container
   MenuItem,   // an entry of the menu it names as container; rows of one name
               // form an array, numbered from 1 in table order
+  Animation,  // plays a silent AVI clip, centred, on the form's background
 };
 
 // Initial state and behaviour, combined with |.

@@ -20,7 +20,7 @@ constexpr int kDropDownTwips = 2400;
 void RegisterFormClass(WNDPROC proc) {
   static bool registered = false;
   if (registered) return;
-  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_ANIMATE_CLASS};
   InitCommonControlsEx(&common);
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
@@ -218,6 +218,15 @@ void Form::ShowModal(HWND owner) {
   if (closed_ || EndRequested()) return;
   if (owner_) EnableWindow(owner_, FALSE);
   ShowAndWait();
+}
+
+void Form::ShowModeless(HWND owner) {
+  Create(owner);
+  if (!hwnd_) return;
+  Load();
+  if (closed_ || EndRequested()) return;
+  ShowWindow(hwnd_, SW_SHOW);
+  UpdateWindow(hwnd_);
 }
 
 void Form::LoadHidden(HWND owner) {

@@ -36,6 +36,9 @@ class Form {
   // until the form is closed; returns then, or when the program ends.
   void ShowModal(HWND owner);
   void ShowModal(Form& owner) { ShowModal(owner.hwnd()); }
+  // Creates, loads and shows the form and returns at once; its events run
+  // in the loop of whoever waits (Run, ShowModal or DoEvents).
+  void ShowModeless(HWND owner = nullptr);
   // Creates and loads the form without showing it (for a caller that works
   // with its controls, such as a test).
   void LoadHidden(HWND owner = nullptr);

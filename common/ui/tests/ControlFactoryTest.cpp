@@ -51,6 +51,7 @@ TEST(ControlFactory, EachKindBecomesItsWindowClassAndStyles) {
        kShown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | CBS_SORT, 0},
       {"label showing '&'", Row(Kind::Label, Style::NoPrefix), L"STATIC", kShown | SS_LEFT | SS_NOTIFY | SS_NOPREFIX,
        0},
+      {"animation", Row(Kind::Animation), ANIMATE_CLASSW, kShown | ACS_CENTER | ACS_TRANSPARENT, 0},
   };
   for (const Case& c : cases) {
     const ControlClass made = ClassOf(c.def, false);

@@ -129,3 +129,13 @@ TEST_F(DemoLogicTest, OnlyTheUsersTicksInACheckListRaiseChange) {
   EXPECT_FALSE(ticks.IsChecked(2));
   EXPECT_EQ(dialog.Text(L"RStatus"), L"bereit");
 }
+
+TEST(FormModeless, ShowsAndReturnsWhileTheCallerGoesOn) {
+  ScriptedPrompts prompts;
+  DemoDialog dialog{L"", prompts};
+  dialog.ShowModeless();
+  ASSERT_TRUE(dialog.IsLoaded());
+  EXPECT_TRUE(IsWindowVisible(dialog.hwnd()));
+  dialog.Close();
+  EXPECT_FALSE(dialog.IsLoaded());
+}

@@ -1,0 +1,14 @@
+#include "rules/StagingFolder.h"
+
+#include "base/Text.h"
+
+std::vector<std::wstring> StagingFolderLevels(std::wstring_view appDataFolder) {
+  if (appDataFolder.empty()) return {};
+  const std::wstring outer = WithBackslash(appDataFolder) + L"Brisquel";
+  return {outer, outer + L"\\Peltrix"};
+}
+
+std::wstring StagingFolder(std::wstring_view appDataFolder) {
+  auto levels = StagingFolderLevels(appDataFolder);
+  return levels.empty() ? std::wstring() : levels.back();
+}
