@@ -53,3 +53,15 @@ std::wstring TrimBlanks(std::wstring_view text) {
   if (first == std::wstring_view::npos) return {};
   return std::wstring(text.substr(first, text.find_last_not_of(L' ') - first + 1));
 }
+
+std::wstring ShellPathList(const std::vector<std::wstring>& paths) {
+  std::wstring list;
+  for (const std::wstring& path : paths) {
+    const std::wstring whole = CutAtNul(path);
+    if (whole.empty()) continue;
+    list += whole;
+    list += L'\0';
+  }
+  list += L'\0';
+  return list;
+}

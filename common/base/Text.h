@@ -2,6 +2,7 @@
 // Small text helpers on plain values that every tool needs.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text before the first NUL character; registry values may carry one.
 std::wstring CutAtNul(std::wstring_view text);
@@ -24,3 +25,9 @@ std::wstring WithBackslash(std::wstring_view folder);
 
 // The text without the blanks (U+0020) at its start and its end.
 std::wstring TrimBlanks(std::wstring_view text);
+
+// Paths as the shell's file operation takes them: each followed by a NUL, and
+// one more NUL at the end. Each path is cut at a NUL of its own and empty
+// paths are left out, so that no path can end the list early or smuggle in
+// another one.
+std::wstring ShellPathList(const std::vector<std::wstring>& paths);

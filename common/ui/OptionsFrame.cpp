@@ -4,6 +4,7 @@
 #include "base/Dateiexistenz.h"
 #include "base/FileDirPath.h"
 #include "base/FileProperties.h"
+#include "base/OwnProgram.h"
 #include "base/UserFolder.h"
 #include "base/WebSupports.h"
 
@@ -31,12 +32,6 @@ std::vector<ControlDef> Controls(const OptionsFrameSettings& settings, std::vect
   return controls;
 }
 
-std::wstring RunningProgram() {
-  wchar_t path[MAX_PATH];
-  DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return std::wstring(path, length);
-}
-
 // The numbers of a "1.06.00.04" version text; a missing one counts as 0.
 unsigned VersionPart(const std::wstring& version, int index) {
   size_t start = 0;
@@ -52,7 +47,7 @@ unsigned VersionPart(const std::wstring& version, int index) {
 
 OptionsFrame::OptionsFrame(OptionsFrameSettings settings, std::vector<ControlDef> ownControls, Prompts& prompts)
     : Form(kForm, Controls(settings, std::move(ownControls)), prompts), settings_(std::move(settings)) {
-  if (settings_.programPath.empty()) settings_.programPath = RunningProgram();
+  if (settings_.programPath.empty()) settings_.programPath = OwnProgramPath();
   On(L"BVerknüpfung", EventKind::Click, [this](Event&) { MarkChange(L"BVerknüpfung"); });
   On(L"BVerlauf", EventKind::Click, [this](Event&) { MarkChange(L"BVerlauf"); });
   On(L"BPosting", EventKind::Click, [this](Event&) { SendMail(kSupportMailAddress, settings_.title, L" "); });

@@ -1,5 +1,6 @@
 #include "rules/CopyTarget.h"
 
+#include "base/Text.h"
 #include "base/TextCase.h"
 
 namespace {
@@ -39,10 +40,4 @@ std::vector<std::wstring> FolderChain(std::wstring_view target) {
   return chain;
 }
 
-std::wstring ShellPathList(std::wstring_view path) {
-  std::wstring list(path);
-  list.append(2, L'\0');
-  return list;
-}
-
-std::wstring TargetPathList(std::wstring_view target) { return ShellPathList(std::wstring(target) + L'\\'); }
+std::wstring TargetPathList(std::wstring_view target) { return ShellPathList({std::wstring(target) + L'\\'}); }

@@ -29,8 +29,6 @@ std::wstring DriveOfTarget(std::wstring_view target);
 // empty component of a doubled backslash.
 std::vector<std::wstring> FolderChain(std::wstring_view target);
 
-// A path list of the shell's file operation: the path and two NULs.
-std::wstring ShellPathList(std::wstring_view path);
-
-// The destination list: the target, a backslash, two NULs.
+// The destination list of the shell's file operation: the target, a
+// backslash, two NULs.
 std::wstring TargetPathList(std::wstring_view target);

@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-struct WindowPlace {
-  int left;  // twips; 0 centres the window
-  int top;
-};
+#include "base/WindowPosition.h"
 
 class CopierDataFile {
  public:

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "base/Dateiexistenz.h"
+#include "base/Text.h"
 #include "rules/CopyTarget.h"
 #include "rules/FileEntry.h"
 
@@ -20,7 +21,7 @@ CopyOutcome CopyEntry(HWND owner, const std::wstring& line, const std::wstring& 
   if (!path) return CopyOutcome::EntryWithoutTab;
   if (!FileExists(*path)) return CopyOutcome::SourceMissing;
   // Both lists hold NULs of their own: they are handed over as they are.
-  const std::wstring from = ShellPathList(*path);
+  const std::wstring from = ShellPathList({*path});
   const std::wstring to = TargetPathList(target);
   SHFILEOPSTRUCTW operation{};
   operation.hwnd = owner;

@@ -62,7 +62,6 @@ TEST(CopyTarget, FolderChainNamesEachFolderFromBelowTheRootToTheTarget) {
   for (const auto& c : cases) EXPECT_EQ(FolderChain(c.target), c.chain) << c.target;
 }
 
-TEST(CopyTarget, ShellListsEndInTwoNuls) {
-  EXPECT_EQ(ShellPathList(L"C:\\Daten\\Brief.doc"), std::wstring(L"C:\\Daten\\Brief.doc\0\0", 20));
+TEST(CopyTarget, TheDestinationListIsTheTargetAsAFolder) {
   EXPECT_EQ(TargetPathList(L"D:\\Neu"), std::wstring(L"D:\\Neu\\\0\0", 9));
 }

@@ -6,20 +6,10 @@
 #include <vector>
 
 #include "base/IniFiles.h"
+#include "base/OwnProgram.h"
 #include "store/StoreNames.h"
 
-std::wstring SettingsFileOfThisProgram() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return SettingsFilePath(path);
-}
+std::wstring SettingsFileOfThisProgram() { return SettingsFilePath(OwnProgramPath()); }
 
 std::optional<LoadedSettings> LoadSettings(const std::wstring& file) {
   if (ReadIniString(file, kSettingsSection, kServerKey).empty()) return std::nullopt;

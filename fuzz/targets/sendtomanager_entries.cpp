@@ -9,7 +9,6 @@
 
 #include "base/Text.h"
 #include "rules/EntryListing.h"
-#include "rules/RecycleRequest.h"
 #include "rules/SelectionDisplay.h"
 #include "support/FuzzInput.h"
 
@@ -50,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::wstring> paths;
   for (const EntryLine& line : lines) paths.push_back(EntryPath(L"C:\\SendTo", line.fileName));
-  const std::wstring list = NulSeparatedPaths(paths);
+  const std::wstring list = ShellPathList(paths);
   PROPERTY(std::count(list.begin(), list.end(), L'\0') == static_cast<std::ptrdiff_t>(paths.size()) + 1);
   PROPERTY(list.ends_with(L'\0'));
   return 0;

@@ -134,7 +134,7 @@ void RootWindow::StartUp() {
 void RootWindow::PlaceWindow() {
   const SIZE screen = ScreenTwips();
   const SIZE size = SizeTwips();
-  const WindowEdges stored = LauncherSettings(LDatabase).Position();
+  const WindowPlace stored = LauncherSettings(LDatabase).Position();
   MoveTwips(CentredOrStored(stored.left, screen.cx, size.cx), CentredOrStored(stored.top, screen.cy, size.cy));
 }
 

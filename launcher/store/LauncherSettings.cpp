@@ -26,7 +26,7 @@ bool LauncherSettings::CacheDirOn() const { return Read(kCacheDirKey) != kFlagOf
 std::wstring LauncherSettings::BrowseFolder() const { return Read(kOrdnerKey); }
 void LauncherSettings::SetBrowseFolder(const std::wstring& folder) const { Write(kOrdnerKey, folder); }
 
-WindowEdges LauncherSettings::Position() const {
+WindowPlace LauncherSettings::Position() const {
   return {StoredPosition(Read(kLeftKey)), StoredPosition(Read(kTopKey))};
 }
 

@@ -2,10 +2,7 @@
 // The launcher's switches and window position in [System] of KALMIRO.DAT.
 #include <string>
 
-struct WindowEdges {
-  int left;  // twips; 0 centres the window
-  int top;
-};
+#include "base/WindowPosition.h"
 
 class LauncherSettings {
  public:
@@ -26,7 +23,7 @@ class LauncherSettings {
   void SetBrowseFolder(const std::wstring& folder) const;
 
   // The position saved at the last close; what is not a number counts as 0.
-  WindowEdges Position() const;
+  WindowPlace Position() const;
   void SavePosition(int left, int top) const;
 
   // Whether the warning before files of a system type is turned off.

@@ -1,7 +1,5 @@
 #include "rules/RecycleRequest.h"
 
-#include "base/Text.h"
-
 namespace {
 
 constexpr unsigned kSilent = 0x4;
@@ -20,16 +18,4 @@ unsigned RecycleFlags(const RecycleOptions& options) {
   if (options.simpleProgress) flags |= kSimpleProgress;
   if (!options.showErrors) flags |= kNoErrorDialogs;
   return flags;
-}
-
-std::wstring NulSeparatedPaths(const std::vector<std::wstring>& paths) {
-  std::wstring list;
-  for (const std::wstring& path : paths) {
-    const std::wstring whole = CutAtNul(path);
-    if (whole.empty()) continue;
-    list += whole;
-    list += L'\0';
-  }
-  list += L'\0';
-  return list;
 }

@@ -1,7 +1,5 @@
 #pragma once
-// What the shell's delete operation is handed when entries go to the recycle bin.
-#include <string>
-#include <vector>
+// How the shell's delete operation is asked to move entries to the recycle bin.
 
 struct RecycleOptions {
   bool allowUndo = false;
@@ -19,8 +17,3 @@ inline constexpr RecycleOptions kEntryRecycling{true, false, false, false, false
 // confirmation 0x10 and no error dialogs 0x400 when their wish is not set;
 // simple progress 0x100 when set.
 unsigned RecycleFlags(const RecycleOptions& options);
-
-// The paths as the shell takes them: each followed by a NUL, and one more NUL
-// at the end. Each path is cut at a NUL of its own and empty paths are left
-// out, so that no path can end the list early or smuggle in another one.
-std::wstring NulSeparatedPaths(const std::vector<std::wstring>& paths);

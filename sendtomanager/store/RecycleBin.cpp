@@ -2,10 +2,12 @@
 
 #include <shellapi.h>
 
+#include "base/Text.h"
+
 bool RecycleKillFiles(const std::vector<std::wstring>& paths, const RecycleOptions& options, HWND owner,
                       bool* aborted) {
   if (aborted) *aborted = false;
-  const std::wstring from = NulSeparatedPaths(paths);
+  const std::wstring from = ShellPathList(paths);
   if (from.size() < 2) return false;
   SHFILEOPSTRUCTW operation{};
   operation.hwnd = owner;

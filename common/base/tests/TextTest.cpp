@@ -63,3 +63,18 @@ TEST(Text, TrimBlanksRemovesOnlyBlanksAtTheEnds) {
   EXPECT_EQ(TrimBlanks(L"   "), L"");
   EXPECT_EQ(TrimBlanks(L""), L"");
 }
+
+TEST(Text, ShellPathListsEndInNulsAndCannotEndEarly) {
+  using namespace std::string_literals;
+  struct Case {
+    std::vector<std::wstring> paths;
+    std::wstring list;
+  } cases[] = {
+      {{L"C:\\SendTo\\Brief.lnk"}, L"C:\\SendTo\\Brief.lnk\0\0"s},
+      {{L"C:\\SendTo\\a.lnk", L"C:\\SendTo\\b.lnk"}, L"C:\\SendTo\\a.lnk\0C:\\SendTo\\b.lnk\0\0"s},
+      {{L"C:\\SendTo\\a.lnk", L"", L"C:\\SendTo\\b.lnk"}, L"C:\\SendTo\\a.lnk\0C:\\SendTo\\b.lnk\0\0"s},
+      {{L"C:\\SendTo\\a.lnk\0C:\\Wichtig"s}, L"C:\\SendTo\\a.lnk\0\0"s},
+      {{}, L"\0"s},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShellPathList(c.paths), c.list) << c.paths.size();
+}
