@@ -68,6 +68,9 @@ ControlClass ClassOf(const ControlDef& def, bool continuesOptions) {
     case Kind::MenuItem:
       return {nullptr, 0, 0};
   }
+  // Set at creation rather than by the shell's DragAcceptFiles, which would
+  // load the shell's library before the first drop needs it.
+  if (s & Style::AcceptFiles) exStyle |= WS_EX_ACCEPTFILES;
   if (tabStop) style |= WS_TABSTOP;
   if (!(continuesOptions && def.kind == Kind::OptionButton)) style |= WS_GROUP;
   return {windowClass, style, exStyle};

@@ -1,7 +1,6 @@
 #include "ui/Form.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <algorithm>
 
@@ -194,9 +193,6 @@ void Form::ShowAndWait() {
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
   SetForegroundWindow(hwnd_);
-  // Becoming a drop target is slow on some systems; the window shows first.
-  for (const auto& control : controls_)
-    if (control.hwnd && (control.def.style & Style::AcceptFiles)) DragAcceptFiles(control.hwnd, TRUE);
   HWND focus = lastFocus_ && IsChild(hwnd_, lastFocus_) ? lastFocus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
   if (focus) SetFocus(focus);
   RunMessagesUntil(closed_);
@@ -227,6 +223,7 @@ void Form::ShowModeless(HWND owner) {
   if (closed_ || EndRequested()) return;
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
+  if (lastFocus_ && IsChild(hwnd_, lastFocus_)) SetFocus(lastFocus_);
 }
 
 void Form::LoadHidden(HWND owner) {

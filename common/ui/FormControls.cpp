@@ -109,7 +109,9 @@ void Form::Focus(const std::wstring& name) {
   HWND hwnd = Handle(name);
   if (!hwnd) return;
   lastFocus_ = hwnd;  // kept for when the form shows or is activated again
-  SetFocus(hwnd);
+  // A form not yet shown takes it as it shows: focus moved earlier would
+  // wake the input method before the window is on the screen.
+  if (IsWindowVisible(hwnd_)) SetFocus(hwnd);
 }
 
 void Form::MoveControl(const std::wstring& name, int leftTwips, int topTwips) {

@@ -204,6 +204,7 @@ TEST_F(OrbelkaEndToEnd, DroppedFilesCountExactlyAndADoubleClickShowsThePath) {
   HWND list = FindControl(window, L"LDateien");
   HWND size = FindControl(window, L"RGrösse");
   EXPECT_EQ(Text(size), L"20 KB");
+  EXPECT_TRUE(GetWindowLongW(list, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) << "Explorer would not drop onto the list";
 
   DropFiles(list, {small});
   EXPECT_TRUE(WaitForText(size, L"25 KB"));

@@ -42,6 +42,8 @@ TEST(ControlFactory, EachKindBecomesItsWindowClassAndStyles) {
        kShown | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_SORT | LBS_USETABSTOPS |
            LBS_EXTENDEDSEL,
        WS_EX_CLIENTEDGE},
+      {"list box taking dropped files", Row(Kind::ListBox, Style::AcceptFiles), L"LISTBOX",
+       kShown | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE | WS_EX_ACCEPTFILES},
       {"check list", Row(Kind::CheckList, Style::Sorted), WC_LISTVIEWW,
        kShown | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL | LVS_SORTASCENDING,
        WS_EX_CLIENTEDGE},
