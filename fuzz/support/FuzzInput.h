@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The bytes read as UTF-8 into UTF-16 code units, as the programs hold text,
 // so that the seeds are readable text. Any three-byte form gives its unit,
@@ -43,6 +44,19 @@ inline std::wstring WideText(const std::uint8_t* data, std::size_t size) {
     }
   }
   return text;
+}
+
+// The text's lines, split at each line feed; the piece after the last one
+// is a line too, so there is always at least one.
+inline std::vector<std::wstring> Lines(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  std::wstring::size_type start = 0;
+  for (;;) {
+    const auto end = text.find(L'\n', start);
+    lines.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+    if (end == std::wstring::npos) return lines;
+    start = end + 1;
+  }
 }
 
 // A property the parser must keep; a broken one is a finding.

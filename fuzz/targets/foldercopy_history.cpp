@@ -21,15 +21,7 @@ std::wstring WithoutTrailingBackslash(std::wstring folder) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Lines of the input: the target first, then the stored values of the keys
   // 10 to 25 (a line may be empty: no value).
-  const std::wstring text = WideText(data, size);
-  std::vector<std::wstring> lines;
-  std::wstring::size_type start = 0;
-  for (;;) {
-    const auto end = text.find(L'\n', start);
-    lines.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-    if (end == std::wstring::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::wstring> lines = Lines(WideText(data, size));
   const std::wstring target = lines[0];
   HistorySlots stored;
   for (std::size_t i = 0; i < stored.size() && i + 1 < lines.size(); ++i) stored[i] = lines[i + 1];

@@ -1,7 +1,6 @@
 // The FTP uploader's listing order: the same entries, folders before files,
 // each group in the order of the lower-case names' UTF-16 code units, and
 // entries whose names compare equal in the order the server gave them.
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,18 +12,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A line per entry: its first character picks a folder (odd) or a file.
-  const std::wstring text = WideText(data, size);
   std::vector<ListingEntry> listing;
-  std::wstring::size_type start = 0;
-  while (start < text.size()) {
-    const auto end = std::min(text.find(L'\n', start), text.size());
-    const std::wstring line = text.substr(start, end - start);
+  for (const std::wstring& line : Lines(WideText(data, size))) {
     ListingEntry entry;
     entry.name = line;
     entry.attributes = !line.empty() && (line[0] & 1) ? kFolderAttributes : 0;
     entry.size = listing.size();  // the server's order, to check stability
     listing.push_back(entry);
-    start = end + 1;
   }
 
   const std::vector<ListingEntry> ordered = OrderListing(listing);

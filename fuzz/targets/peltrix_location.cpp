@@ -10,15 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Lines: the server name, the folders of a remote path, then a folder name.
-  const std::wstring text = WideText(data, size);
-  std::vector<std::wstring> lines;
-  std::wstring::size_type start = 0;
-  for (;;) {
-    const auto end = text.find(L'\n', start);
-    lines.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-    if (end == std::wstring::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::wstring> lines = Lines(WideText(data, size));
   const std::wstring server = lines[0];
   const std::wstring folder = lines.back();
 

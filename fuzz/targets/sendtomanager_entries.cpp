@@ -14,15 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Lines of the input are file names; a name's length picks its attribute word.
-  const std::wstring text = WideText(data, size);
   std::vector<ListedFile> listing;
-  std::wstring::size_type start = 0;
-  while (start <= text.size()) {
-    const auto end = std::min(text.find(L'\n', start), text.size());
-    const std::wstring name = text.substr(start, end - start);
+  for (const std::wstring& name : Lines(WideText(data, size)))
     listing.push_back({name, name.size() % 3 == 0 ? 34u : 32u});
-    start = end + 1;
-  }
 
   const std::vector<EntryLine> lines = EntryLines(listing);
   const auto entries = std::count_if(listing.begin(), listing.end(),
