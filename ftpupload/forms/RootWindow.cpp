@@ -338,11 +338,8 @@ void RootWindow::ShowListing() {
 }
 
 void RootWindow::DeleteEntry() {
-  const auto line = SelectedLine();
-  if (!line) {
-    prompts().Message(hwnd(), kNothingSelected, kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  const auto line = SelectedLineOrSay();
+  if (!line) return;
   const ListingEntry entry = listing_[*line];
   std::wstring location = Text(L"Label1");
   bool deleted = false;
@@ -390,11 +387,8 @@ void RootWindow::MakeFolder() {
 }
 
 void RootWindow::RenameEntry() {
-  const auto line = SelectedLine();
-  if (!line) {
-    prompts().Message(hwnd(), kNothingSelected, kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  const auto line = SelectedLineOrSay();
+  if (!line) return;
   const std::wstring oldName = listing_[*line].name;
   const std::wstring newName = prompts().Input(hwnd(), kRenamePrompt, kRenameTitle, oldName);
   if (newName.empty()) return;
@@ -414,11 +408,8 @@ void RootWindow::RenameEntry() {
 }
 
 void RootWindow::ViewFile() {
-  const auto line = SelectedLine();
-  if (!line) {
-    prompts().Message(hwnd(), kNothingSelected, kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  const auto line = SelectedLineOrSay();
+  if (!line) return;
   const ListingEntry entry = listing_[*line];
   if (IsFolder(entry)) return;
   // The editor gets a fresh copy of the remote file, never a local file
@@ -540,6 +531,12 @@ std::optional<int> RootWindow::SelectedLine() const {
   return line;
 }
 
+std::optional<int> RootWindow::SelectedLineOrSay() {
+  const auto line = SelectedLine();
+  if (!line) prompts().Message(hwnd(), kNothingSelected, kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
+  return line;
+}
+
 void RootWindow::RefreshLocalFiles() {
   localFiles_ = StagedFiles(stagingFolder_);
   localSelected_.assign(localFiles_.size(), false);
@@ -575,10 +572,7 @@ std::vector<StagedFile> RootWindow::UploadSelectedLocalFiles() {
 }
 
 void RootWindow::DownloadSelectedEntries() {
-  if (!SelectedLine()) {
-    prompts().Message(hwnd(), kNothingSelected, kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  if (!SelectedLineOrSay()) return;
   const auto entries = listing_;
   const ListBox list = List(L"List1");
   std::vector<size_t> chosen;
