@@ -34,7 +34,7 @@ OkPlan PlanOk(std::wstring_view dateText, std::wstring_view timeText, std::wstri
         L"enden und keines der Zeichen \\ / : * ? \" < > | enthalten.";
     return plan;
   }
-  plan.rename = UpperCase(name) == UpperCase(oldName) ? RenameKind::LetterCase : RenameKind::NewName;
+  plan.rename = EqualsIgnoringCase(name, oldName) ? RenameKind::LetterCase : RenameKind::NewName;
   return plan;
 }
 

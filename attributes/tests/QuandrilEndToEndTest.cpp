@@ -129,13 +129,13 @@ TEST_F(QuandrilEndToEnd, WhatIsTypedAndTickedIsWrittenWithEnterThroughTheFields)
 
 TEST_F(QuandrilEndToEnd, AChangeOfLetterCaseRenamesTheSameItem) {
   const std::wstring brief = MakeFile(folder / L"brief.doc");
-  WriteText(brief, "Lieber Herr Beispiel");
+  WriteFileBytes(brief, "Lieber Herr Beispiel");
   ASSERT_NE(StartQuandril(Quoted(brief)), nullptr);
   SetText(Control(L"tDateiname"), L"Brief.doc");
   Click(Control(L"bReady"));
   EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(Listing(folder.path()), std::vector<std::wstring>{L"Brief.doc"});
-  EXPECT_EQ(ReadText(folder / L"Brief.doc"), "Lieber Herr Beispiel");
+  EXPECT_EQ(ReadFileBytes(folder / L"Brief.doc"), "Lieber Herr Beispiel");
 }
 
 TEST_F(QuandrilEndToEnd, BlanksAndUmlautsAreShownAndEscLeavesTheItemAsItWas) {

@@ -60,7 +60,7 @@ TEST(SentItem, WritesTheLocalDateAndTimeIntoAllThreeTimes) {
 TEST(SentItem, RenamesInPlaceAndNeverReplacesAnotherItem) {
   TempFolder folder;
   const std::wstring brief = MakeFile(folder / L"brief.doc");
-  WriteText(brief, "Lieber Herr Beispiel");
+  WriteFileBytes(brief, "Lieber Herr Beispiel");
   MakeFolder(folder / L"Briefe");
   MakeFile(folder / L"vorhanden.doc");
 
@@ -70,7 +70,7 @@ TEST(SentItem, RenamesInPlaceAndNeverReplacesAnotherItem) {
   ASSERT_TRUE(RenameItem(brief, folder / L"Brief.doc"));  // letter case only
   ASSERT_TRUE(RenameItem(folder / L"Briefe", folder / L"Alte Briefe"));
   EXPECT_EQ(Listing(folder.path()), (std::vector<std::wstring>{L"Alte Briefe", L"Brief.doc", L"vorhanden.doc"}));
-  EXPECT_EQ(ReadText(folder / L"Brief.doc"), "Lieber Herr Beispiel");
+  EXPECT_EQ(ReadFileBytes(folder / L"Brief.doc"), "Lieber Herr Beispiel");
 
   {
     // In use by a program that does not let it be renamed.

@@ -1,5 +1,7 @@
 #include "base/FileDirPath.h"
 
+#include <algorithm>
+
 #include "base/TextCase.h"
 
 namespace {
@@ -23,6 +25,12 @@ bool EndsWith(std::wstring_view text, std::wstring_view tail) {
 std::wstring FileNameOfPath(std::wstring_view path) { return std::wstring(path.substr(AfterLastBackslash(path))); }
 
 std::wstring FolderOfPath(std::wstring_view path) { return std::wstring(path.substr(0, AfterLastBackslash(path))); }
+
+std::wstring WithFileType(std::wstring_view path, std::wstring_view type) {
+  std::wstring name = FileNameOfPath(path);
+  name.resize(std::min(name.rfind(L'.'), name.size()));
+  return FolderOfPath(path) + name + std::wstring(type);
+}
 
 std::wstring ProperCasePath(std::wstring_view path) {
   const bool trailingBackslash = EndsWith(path, L"\\");

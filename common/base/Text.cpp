@@ -48,6 +48,12 @@ std::wstring WithBackslash(std::wstring_view folder) {
   return result;
 }
 
+std::wstring WithoutQuotes(std::wstring_view text) {
+  if (text.starts_with(L'"')) text.remove_prefix(1);
+  if (text.ends_with(L'"')) text.remove_suffix(1);
+  return std::wstring(text);
+}
+
 std::wstring TrimBlanks(std::wstring_view text) {
   const auto first = text.find_first_not_of(L' ');
   if (first == std::wstring_view::npos) return {};

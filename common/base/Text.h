@@ -23,6 +23,10 @@ bool CodePointsBefore(std::wstring_view a, std::wstring_view b);
 // The folder with one backslash at its end; the empty text gets one too.
 std::wstring WithBackslash(std::wstring_view folder);
 
+// The text without one double quote at its start and one at its end, where
+// it has them.
+std::wstring WithoutQuotes(std::wstring_view text);
+
 // The text without the blanks (U+0020) at its start and its end.
 std::wstring TrimBlanks(std::wstring_view text);
 

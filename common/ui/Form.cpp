@@ -259,6 +259,12 @@ void Form::MoveTwips(int left, int top) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Form::MoveToStored(const WindowPlace& stored) {
+  const SIZE screen = ScreenTwips();
+  const SIZE size = SizeTwips();
+  MoveTwips(CentredOrStored(stored.left, screen.cx, size.cx), CentredOrStored(stored.top, screen.cy, size.cy));
+}
+
 SIZE Form::SizeTwips() const {
   RECT rect{};
   GetWindowRect(hwnd_, &rect);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/WindowPosition.h"
 #include "ui/ControlTable.h"
 #include "ui/Events.h"
 #include "ui/ListControls.h"
@@ -94,6 +95,9 @@ class Form {
   void MoveTwips(int left, int top);
   SIZE SizeTwips() const;
   SIZE ScreenTwips() const;
+  // Moves the form to where it was last closed; an edge not stored (0)
+  // centres it on the screen.
+  void MoveToStored(const WindowPlace& stored);
 
  protected:
   // Runs after the window and its controls exist, before the form shows.

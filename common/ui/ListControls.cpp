@@ -42,6 +42,12 @@ std::vector<std::wstring> ListBox::Items() const { return AllItems(*this); }
 int ListBox::Add(const std::wstring& text) {
   return static_cast<int>(Send(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
+void ListBox::AddAll(const std::vector<std::wstring>& texts) {
+  Send(hwnd_, WM_SETREDRAW, FALSE);
+  Send(hwnd_, LB_INITSTORAGE, texts.size(), texts.size() * 64 * sizeof(wchar_t));
+  for (const std::wstring& text : texts) Add(text);
+  Send(hwnd_, WM_SETREDRAW, TRUE);
+}
 void ListBox::Remove(int index) { Send(hwnd_, LB_DELETESTRING, static_cast<WPARAM>(index)); }
 void ListBox::Clear() { Send(hwnd_, LB_RESETCONTENT); }
 int ListBox::Selected() const {

@@ -14,6 +14,9 @@ class ListBox {
   std::wstring Item(int index) const;
   std::vector<std::wstring> Items() const;
   int Add(const std::wstring& text);  // the index it got (sorted lists sort it in)
+  // Many lines at once: the list neither draws nor keeps its scroll bar up
+  // to date on each, and makes room for all of them first.
+  void AddAll(const std::vector<std::wstring>& texts);
   void Remove(int index);
   void Clear();
   int Selected() const;  // -1 when nothing is selected

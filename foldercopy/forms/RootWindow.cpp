@@ -1,7 +1,6 @@
 #include "forms/RootWindow.h"
 
 #include "base/DataFileLocation.h"
-#include "base/WindowPosition.h"
 #include "forms/ErweitertDialog.h"
 #include "rules/CopyTarget.h"
 #include "rules/FileEntry.h"
@@ -88,22 +87,17 @@ void RootWindow::Load() {
 }
 
 void RootWindow::PlaceWindow() {
-  const SIZE screen = ScreenTwips();
-  const SIZE size = SizeTwips();
-  const WindowPlace stored = DataFile().Position();
-  MoveTwips(CentredOrStored(stored.left, screen.cx, size.cx), CentredOrStored(stored.top, screen.cy, size.cy));
+  MoveToStored(DataFile().Position());
 }
 
 bool RootWindow::FileFilter() {
   SetText(L"RGrösse", L"");
   const SentItems sent = ReadSentItems(commandLine_);
   ListBox list = List(L"LDateien");
-  // Thousands of items go in faster when the list neither draws nor keeps
-  // its scroll bar up to date on each, and has room for all of them.
-  SendMessageW(list.hwnd(), WM_SETREDRAW, FALSE, 0);
-  SendMessageW(list.hwnd(), LB_INITSTORAGE, sent.paths.size(), sent.paths.size() * 64 * sizeof(wchar_t));
-  for (const std::wstring& path : sent.paths) list.Add(FileEntry(path));
-  SendMessageW(list.hwnd(), WM_SETREDRAW, TRUE, 0);
+  std::vector<std::wstring> entries;
+  entries.reserve(sent.paths.size());
+  for (const std::wstring& path : sent.paths) entries.push_back(FileEntry(path));
+  list.AddAll(entries);
   if (list.Count() == 0) {
     prompts().Message(hwnd(), NoSentPathsMessage(commandLine_), kTitle, MB_OK | MB_ICONERROR);
     EndProgram();

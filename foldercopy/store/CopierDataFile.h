@@ -26,8 +26,6 @@ class CopierDataFile {
   // Forgets every stored folder.
   void ClearHistory() const;
 
-  const std::wstring& path() const { return path_; }
-
  private:
   std::wstring path_;
 };

@@ -16,4 +16,3 @@ inline constexpr wchar_t kHistorySection[] = L"Data";
 // the section [Temp] and the key 9 of [Data]. Never read; the next rewrite
 // removes them.
 inline constexpr wchar_t kRewriteSection[] = L"Temp";
-inline constexpr wchar_t kRewriteKey[] = L"9";

@@ -1,5 +1,6 @@
 #include "rules/ListingEntry.h"
 
+#include "base/Text.h"
 #include "base/TextCase.h"
 
 bool IsFolder(const ListingEntry& entry) { return entry.attributes == kFolderAttributes; }
@@ -7,11 +8,9 @@ bool IsFolder(const ListingEntry& entry) { return entry.attributes == kFolderAtt
 std::optional<std::wstring> NameOfFindRecord(std::wstring_view nameField) {
   const auto nul = nameField.find(L'\0');
   if (nul == std::wstring_view::npos) return std::nullopt;
-  std::wstring_view name = nameField.substr(0, nul);
-  const auto first = name.find_first_not_of(L' ');
-  if (first == std::wstring_view::npos) return std::nullopt;
-  name = name.substr(first, name.find_last_not_of(L' ') - first + 1);
-  return std::wstring(name);
+  std::wstring name = TrimBlanks(nameField.substr(0, nul));
+  if (name.empty()) return std::nullopt;
+  return name;
 }
 
 std::wstring ListingLine(const ListingEntry& entry) {

@@ -4,12 +4,7 @@
 #include "base/IniFiles.h"
 #include "base/TextCrypt.h"
 
-std::wstring SettingsFilePath(std::wstring_view programPath) {
-  std::wstring name = FileNameOfPath(programPath);
-  const auto dot = name.rfind(L'.');
-  if (dot != std::wstring::npos) name.erase(dot);
-  return FolderOfPath(programPath) + name + L".dat";
-}
+std::wstring SettingsFilePath(std::wstring_view programPath) { return WithFileType(programPath, L".dat"); }
 
 std::optional<std::wstring> StoredSetting(std::wstring_view value) {
   auto stored = ScrambleText(value, kSettingsKey);

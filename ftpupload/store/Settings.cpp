@@ -12,10 +12,13 @@
 std::wstring SettingsFileOfThisProgram() { return SettingsFilePath(OwnProgramPath()); }
 
 std::optional<LoadedSettings> LoadSettings(const std::wstring& file) {
-  if (ReadIniString(file, kSettingsSection, kServerKey).empty()) return std::nullopt;
+  // One read of the section: another copy may rewrite it in the meantime,
+  // and the settings must come from one state of it.
+  const IniSection section(file, kSettingsSection);
+  if (section.Value(kServerKey).empty()) return std::nullopt;
   LoadedSettings loaded;
   auto read = [&](const wchar_t* key, std::wstring& value) {
-    auto plain = PlainSetting(ReadIniString(file, kSettingsSection, key));
+    auto plain = PlainSetting(section.Value(key));
     if (!plain) ++loaded.refused;
     value = plain.value_or(L"");
   };

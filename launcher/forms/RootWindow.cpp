@@ -3,7 +3,6 @@
 #include "base/DataFileLocation.h"
 #include "base/StartProgram.h"
 #include "base/Win32Version.h"
-#include "base/WindowPosition.h"
 #include "forms/ErweitertDialog.h"
 #include "forms/WarnungDialog.h"
 #include "rules/CommandLine.h"
@@ -51,11 +50,11 @@ double SecondOfDay() {
 
 RootWindow::RootWindow(std::wstring commandLine, Prompts& prompts)
     : Form(kForm, Controls(), prompts), commandLine_(std::move(commandLine)) {
+  LDatabase = LocateDataFile(kDatabaseFileName);
   if (!commandLine_.empty()) {
     // Reading the database and every program's version names takes as long
     // as making the window; both go on at once.
-    const ProgramDatabase database(LocateDataFile(kDatabaseFileName));
-    readAhead_ = std::async(std::launch::async, [database, type = FileTypeOfCommandLine(commandLine_)] {
+    readAhead_ = std::async(std::launch::async, [database = Database(), type = FileTypeOfCommandLine(commandLine_)] {
       return database.ProgramsFor(type);
     });
   }
@@ -80,7 +79,6 @@ RootWindow::RootWindow(std::wstring commandLine, Prompts& prompts)
 void RootWindow::Load() { StartUp(); }
 
 void RootWindow::StartUp() {
-  LDatabase = LocateDataFile(kDatabaseFileName);
   const LauncherSettings settings(LDatabase);
   ListBox list = List(L"LPrograms");
   programs_.Clear(list);
@@ -132,10 +130,7 @@ void RootWindow::StartUp() {
 }
 
 void RootWindow::PlaceWindow() {
-  const SIZE screen = ScreenTwips();
-  const SIZE size = SizeTwips();
-  const WindowPlace stored = LauncherSettings(LDatabase).Position();
-  MoveTwips(CentredOrStored(stored.left, screen.cx, size.cx), CentredOrStored(stored.top, screen.cy, size.cy));
+  MoveToStored(LauncherSettings(LDatabase).Position());
 }
 
 void RootWindow::AddPrograms(const std::vector<ProgramEntry>& programs) { programs_.Add(List(L"LPrograms"), programs); }

@@ -1,5 +1,6 @@
 #include "rules/ProgramEntry.h"
 
+#include "base/Text.h"
 #include "base/TextCase.h"
 
 namespace {
@@ -21,10 +22,7 @@ std::wstring JoinProgramEntry(const ProgramEntry& entry) {
 ProgramEntry SplitProgramEntry(std::wstring_view line) {
   ProgramEntry entry;
   entry.displayName = TakeField(line);
-  std::wstring_view path = TakeField(line);
-  if (path.starts_with(L'"')) path.remove_prefix(1);
-  if (path.ends_with(L'"')) path.remove_suffix(1);
-  entry.path = path;
+  entry.path = WithoutQuotes(TakeField(line));
   entry.fileName = line;
   return entry;
 }

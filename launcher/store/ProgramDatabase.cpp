@@ -149,9 +149,7 @@ std::optional<ProgramEntry> ProgramDatabase::FindProgramm(const std::wstring& ch
 }
 
 int ProgramDatabase::SetProgramm(const std::wstring& programPath, wchar_t letter, const std::wstring& type) const {
-  std::wstring path = programPath;
-  if (!path.empty() && path.front() == L'"') path.erase(0, 1);
-  if (!path.empty() && path.back() == L'"') path.pop_back();
+  const std::wstring path = WithoutQuotes(programPath);
   const std::wstring name = FileNameOfPath(path);
   std::wstring folder = FolderOfPath(path);
   if (!folder.empty()) folder.pop_back();

@@ -64,6 +64,14 @@ TEST(Text, TrimBlanksRemovesOnlyBlanksAtTheEnds) {
   EXPECT_EQ(TrimBlanks(L""), L"");
 }
 
+TEST(Text, WithoutQuotesTakesOneQuoteFromEachEnd) {
+  EXPECT_EQ(WithoutQuotes(L"\"C:\\Daten\\Brief.doc\""), L"C:\\Daten\\Brief.doc");
+  EXPECT_EQ(WithoutQuotes(L"\"\"zwei\"\""), L"\"zwei\"");
+  EXPECT_EQ(WithoutQuotes(L"\"offen"), L"offen");
+  EXPECT_EQ(WithoutQuotes(L"\""), L"");
+  EXPECT_EQ(WithoutQuotes(L"ohne"), L"ohne");
+}
+
 TEST(Text, ShellPathListsEndInNulsAndCannotEndEarly) {
   using namespace std::string_literals;
   struct Case {
