@@ -8,7 +8,8 @@
 # Builds one program of the suite with its resource script: a German
 # VERSIONINFO, the application manifest and the icon. The version is the
 # suite's (the project's VERSION) unless given. TOOL marks one of the five
-# programs that the setup installs and whose size the tests check.
+# programs whose size the tests check and after which the setup is made
+# again.
 #
 # RESOURCES <resource scripts...>: the program's own resources (the pictures
 # of its windows), compiled into the same script, since the compiler numbers

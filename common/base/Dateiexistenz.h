@@ -7,3 +7,6 @@ bool FileExists(const std::wstring& path);
 
 // True if the attributes of the path can be read.
 bool PathExists(const std::wstring& path);
+
+// True if the path is a folder.
+bool FolderExists(const std::wstring& path);

@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include "base/FileDirPath.h"
+#include "base/OwnProgram.h"
+#include "base/Text.h"
 #include "base/TextCase.h"
 #include "ui/ControlName.h"
 #include "ui/ListControls.h"
@@ -20,11 +23,13 @@ struct WindowSearch {
   HWND found;
 };
 
-bool IsSystemDialog(HWND hwnd) {
-  wchar_t className[16] = L"";
-  GetClassNameW(hwnd, className, 16);
-  return lstrcmpW(className, L"#32770") == 0;
+bool HasClass(HWND hwnd, const wchar_t* name) {
+  wchar_t className[64] = L"";
+  GetClassNameW(hwnd, className, 64);
+  return lstrcmpiW(className, name) == 0;
 }
+
+bool IsSystemDialog(HWND hwnd) { return HasClass(hwnd, L"#32770"); }
 
 BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   auto* search = reinterpret_cast<WindowSearch*>(param);
@@ -100,11 +105,7 @@ void PostMouse(HWND hwnd, UINT down, UINT up, WPARAM keys, POINT at) {
   PostMessageW(hwnd, up, 0, position);
 }
 
-bool IsCheckList(HWND hwnd) {
-  wchar_t className[32] = L"";
-  GetClassNameW(hwnd, className, 32);
-  return lstrcmpW(className, WC_LISTVIEWW) == 0;
-}
+bool IsCheckList(HWND hwnd) { return HasClass(hwnd, WC_LISTVIEWW); }
 
 // The middle of a list line, in the list's client coordinates.
 POINT LinePoint(HWND list, int index) {
@@ -158,12 +159,7 @@ long Program::WaitForExit(DWORD timeoutMs) {
   return static_cast<long>(code);
 }
 
-std::wstring ProgramFolder() {
-  wchar_t self[MAX_PATH];
-  DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring path(self, length);
-  return path.substr(0, path.rfind(L'\\') + 1);
-}
+std::wstring ProgramFolder() { return FolderOfPath(OwnProgramPath()); }
 
 HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD timeoutMs) {
   return Poll(processId, title, Match::Title, timeoutMs);
@@ -215,16 +211,11 @@ bool WaitForText(HWND control, const std::wstring& expected, DWORD timeoutMs) {
 }
 
 void Click(HWND control) {
-  wchar_t className[16] = L"";
-  GetClassNameW(control, className, 16);
-  if (lstrcmpiW(className, L"Static") != 0) {
-    PostMessageW(control, BM_CLICK, 0, 0);
-    return;
-  }
   // A label or picture knows no button click, only the mouse.
-  RECT rect{};
-  GetClientRect(control, &rect);
-  PostMouse(control, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, POINT{rect.right / 2, rect.bottom / 2});
+  if (HasClass(control, L"Static"))
+    MouseClick(control);
+  else
+    PostMessageW(control, BM_CLICK, 0, 0);
 }
 
 void ClickLine(HWND list, int index, int button) {
@@ -279,9 +270,7 @@ BOOL CALLBACK CollectMenu(HWND hwnd, LPARAM param) {
   auto* search = reinterpret_cast<MenuSearch*>(param);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  wchar_t className[8] = L"";
-  GetClassNameW(hwnd, className, 8);
-  if (pid == search->processId && IsWindowVisible(hwnd) && lstrcmpW(className, L"#32768") == 0)
+  if (pid == search->processId && IsWindowVisible(hwnd) && HasClass(hwnd, L"#32768"))
     search->found.push_back(hwnd);
   return TRUE;
 }
@@ -389,9 +378,7 @@ void SetChecked(HWND checkList, int index, bool checked) {
 void DropFiles(HWND control, const std::vector<std::wstring>& paths) {
   // A DROPFILES block followed by the wide paths and an empty one, written
   // into the target: a handle of ours would mean nothing there.
-  std::wstring names;
-  for (const auto& path : paths) names += path + L'\0';
-  names += L'\0';
+  const std::wstring names = ShellPathList(paths);
   DROPFILES header{};
   header.pFiles = sizeof header;
   header.fWide = TRUE;

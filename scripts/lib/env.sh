@@ -35,7 +35,7 @@ suite_install() {
 
 suite_build() {
   if [ ! -f "$SUITE_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$SUITE_ROOT" -B "$SUITE_BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    cmake -S "$SUITE_ROOT" -B "$SUITE_BUILD" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$SUITE_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null || return 1
   fi
   local log="$SUITE_BUILD/build.log"

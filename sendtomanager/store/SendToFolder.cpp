@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/Dateiexistenz.h"
 #include "base/Registry.h"
 #include "base/Text.h"
 #include "base/UserFolder.h"
@@ -18,18 +19,12 @@ std::wstring ShellFolderValue(const wchar_t* name) {
   return text ? CutAtNul(*text) : std::wstring();
 }
 
-bool IsFolder(const std::wstring& path) {
-  if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 }  // namespace
 
 std::optional<std::wstring> LocateSendToFolder() {
-  if (std::wstring named = ShellFolderValue(kSendToValue); IsFolder(named)) return named;
+  if (std::wstring named = ShellFolderValue(kSendToValue); FolderExists(named)) return named;
   // Asked only now: the system rewrites Explorer's value when it is asked.
-  if (std::wstring own = GetSpecialFolder(SpecialFolder::SendTo); IsFolder(own)) return own;
+  if (std::wstring own = GetSpecialFolder(SpecialFolder::SendTo); FolderExists(own)) return own;
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/SuiteVersion.h"
+#include "base/WebSupports.h"
 
 // HKEY_CURRENT_USER: the paths of the user's shell folders as Explorer keeps them.
 inline constexpr wchar_t kShellFoldersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
@@ -17,4 +18,4 @@ inline constexpr wchar_t kDescriptionSection[] = L"FILES";
 
 // The setup of the whole suite, of this version, which brings the other
 // tools: opened in the web browser from the add-on page.
-inline const std::wstring kAddOnDownloadAddress = std::wstring(L"https://www.example.com/download/") + kSetupFileName;
+inline const std::wstring kAddOnDownloadAddress = std::wstring(kWebSiteAddress) + L"download/" + kSetupFileName;
