@@ -1,6 +1,7 @@
 #include "rules/DateTimeFields.h"
 
-#include <algorithm>
+#include "base/Text.h"
+#include "rules/DateTimeText.h"
 
 namespace {
 
@@ -11,19 +12,9 @@ std::wstring Century(std::wstring_view twoDigits) {
   return late ? L"19" : L"20";
 }
 
-std::wstring YearText(int year) {
-  std::wstring text = std::to_wstring(year);
-  if (text.size() < 4) text.insert(0, 4 - text.size(), L'0');
-  return text;
-}
-
 // Two characters, a point, two characters, a point and the rest.
 std::wstring Joined(std::wstring_view day, std::wstring_view month, std::wstring_view year) {
   return std::wstring(day) + L'.' + std::wstring(month) + L'.' + std::wstring(year);
-}
-
-bool AllDigits(std::wstring_view text) {
-  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "base/Text.h"
+
 namespace {
 
 std::wstring TwoDigits(int value) {
   return {static_cast<wchar_t>(L'0' + value / 10 % 10), static_cast<wchar_t>(L'0' + value % 10)};
 }
-
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // The numbers between the separators, each of `minDigits` to `maxDigits`
 // digits; nothing when a part is of another kind.
@@ -18,12 +18,9 @@ std::optional<std::vector<int>> Numbers(std::wstring_view text, wchar_t separato
   for (;;) {
     const auto end = text.find(separator);
     const std::wstring_view part = text.substr(0, end);
-    if (part.size() < minDigits || part.size() > maxDigits) return std::nullopt;
+    if (part.size() < minDigits || part.size() > maxDigits || !AllDigits(part)) return std::nullopt;
     int value = 0;
-    for (wchar_t c : part) {
-      if (!IsDigit(c)) return std::nullopt;
-      value = value * 10 + (c - L'0');
-    }
+    for (wchar_t c : part) value = value * 10 + (c - L'0');
     numbers.push_back(value);
     if (end == std::wstring_view::npos) return numbers;
     text.remove_prefix(end + 1);
@@ -39,10 +36,14 @@ int DaysInMonth(int year, int month) {
 
 }  // namespace
 
+std::wstring YearText(int year) {
+  std::wstring text = std::to_wstring(year);
+  if (text.size() < 4) text.insert(0, 4 - text.size(), L'0');
+  return text;
+}
+
 std::wstring DateText(const CivilDate& date) {
-  std::wstring year = std::to_wstring(date.year);
-  if (year.size() < 4) year.insert(0, 4 - year.size(), L'0');
-  return TwoDigits(date.day) + L'.' + TwoDigits(date.month) + L'.' + year;
+  return TwoDigits(date.day) + L'.' + TwoDigits(date.month) + L'.' + YearText(date.year);
 }
 
 std::wstring TimeText(const TimeOfDay& time) {

@@ -22,6 +22,9 @@ struct TimeOfDay {
 // File times start in 1601; an earlier date cannot be written.
 inline constexpr int kFirstFileTimeYear = 1601;
 
+// The year with at least four digits, zeros before it.
+std::wstring YearText(int year);
+
 // "dd.mm.yyyy"; a file time beyond the year 9999 shows all its digits.
 std::wstring DateText(const CivilDate& date);
 

@@ -1,5 +1,7 @@
 #include "base/Text.h"
 
+#include <algorithm>
+
 std::wstring CutAtNul(std::wstring_view text) { return std::wstring(text.substr(0, text.find(L'\0'))); }
 
 namespace {
@@ -46,6 +48,15 @@ std::wstring WithBackslash(std::wstring_view folder) {
   std::wstring result(folder);
   if (result.empty() || result.back() != L'\\') result += L'\\';
   return result;
+}
+
+bool AllDigits(std::wstring_view text) {
+  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+std::wstring WithoutBackslash(std::wstring_view folder) {
+  if (folder.ends_with(L'\\')) folder.remove_suffix(1);
+  return std::wstring(folder);
 }
 
 std::wstring WithoutQuotes(std::wstring_view text) {

@@ -23,6 +23,12 @@ bool CodePointsBefore(std::wstring_view a, std::wstring_view b);
 // The folder with one backslash at its end; the empty text gets one too.
 std::wstring WithBackslash(std::wstring_view folder);
 
+// True if every character is one of the digits 0 to 9 (the empty text too).
+bool AllDigits(std::wstring_view text);
+
+// The folder without the one backslash at its end, where it has one.
+std::wstring WithoutBackslash(std::wstring_view folder);
+
 // The text without one double quote at its start and one at its end, where
 // it has them.
 std::wstring WithoutQuotes(std::wstring_view text);

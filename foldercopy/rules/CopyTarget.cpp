@@ -25,7 +25,7 @@ std::optional<TidiedTarget> TidyTarget(std::wstring_view text, int selectedIndex
   int remove = selectedIndex;
   for (std::size_t i = 0; i < listEntries.size() && remove < 0; ++i)
     if (EqualsIgnoringCase(listEntries[i], text)) remove = static_cast<int>(i);
-  return TidiedTarget{remove, std::wstring(text.substr(0, text.size() - 1))};
+  return TidiedTarget{remove, WithoutBackslash(text)};
 }
 
 std::wstring DriveOfTarget(std::wstring_view target) { return std::wstring(target.substr(0, 3)); }

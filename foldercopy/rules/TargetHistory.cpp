@@ -3,15 +3,6 @@
 #include "base/FileDirPath.h"
 #include "base/Text.h"
 
-namespace {
-
-std::wstring WithoutTrailingBackslash(std::wstring_view text) {
-  if (text.ends_with(L'\\')) text.remove_suffix(1);
-  return std::wstring(text);
-}
-
-}  // namespace
-
 std::vector<std::wstring> ListedHistory(const HistorySlots& stored) {
   std::vector<std::wstring> listed;
   for (auto slot = stored.rbegin(); slot != stored.rend(); ++slot)
@@ -20,10 +11,10 @@ std::vector<std::wstring> ListedHistory(const HistorySlots& stored) {
 }
 
 HistorySlots RecordedHistory(const HistorySlots& stored, std::wstring_view target) {
-  const std::wstring newest = WithoutTrailingBackslash(target);
+  const std::wstring newest = WithoutBackslash(target);
   std::vector<std::wstring> recorded;
   for (const std::wstring& value : stored) {
-    std::wstring folder = WithoutTrailingBackslash(value);
+    std::wstring folder = WithoutBackslash(value);
     if (!folder.empty() && folder != newest) recorded.push_back(std::move(folder));
   }
   recorded.push_back(newest);

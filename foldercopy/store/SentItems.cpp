@@ -16,9 +16,10 @@ namespace {
 // for thousands of items one listing is many times faster.
 constexpr size_t kListedFrom = 64;
 
-std::uint64_t BytesOf(const WIN32_FIND_DATAW& found) {
-  if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
-  return (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+// A folder counts no bytes of its own.
+std::uint64_t BytesOf(DWORD attributes, DWORD sizeHigh, DWORD sizeLow) {
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
+  return (static_cast<std::uint64_t>(sizeHigh) << 32) | sizeLow;
 }
 
 // The lengths of the named items of one folder; an item the listing does not
@@ -34,7 +35,7 @@ std::uint64_t BytesInFolder(const std::wstring& folder, const std::vector<const 
   if (search != INVALID_HANDLE_VALUE) {
     do {
       if (wanted.count(entry.cFileName)) {
-        listed.emplace(entry.cFileName, BytesOf(entry));
+        listed.emplace(entry.cFileName, BytesOf(entry.dwFileAttributes, entry.nFileSizeHigh, entry.nFileSizeLow));
         ++found;
       }
     } while (found < wanted.size() && FindNextFileW(search, &entry));
@@ -68,8 +69,7 @@ SentItems ReadSentItems(const std::wstring& commandLine) {
 std::uint64_t ItemBytes(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
-  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
-  return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return BytesOf(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow);
 }
 
 NumberSeparators UserNumberSeparators() {

@@ -6,17 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "rules/TargetHistory.h"
 #include "support/FuzzInput.h"
-
-namespace {
-
-std::wstring WithoutTrailingBackslash(std::wstring folder) {
-  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Lines of the input: the target first, then the stored values of the keys
@@ -27,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < stored.size() && i + 1 < lines.size(); ++i) stored[i] = lines[i + 1];
 
   const HistorySlots recorded = RecordedHistory(stored, target);
-  const std::wstring newest = WithoutTrailingBackslash(target);
+  const std::wstring newest = WithoutBackslash(target);
   if (newest.empty()) return 0;  // no copy has an empty target
   std::vector<std::wstring> kept;
   for (const std::wstring& value : recorded) kept.push_back(value);
@@ -42,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // in the same order, and only the oldest fall out.
   std::vector<std::wstring> before;
   for (const std::wstring& value : stored) {
-    const std::wstring folder = WithoutTrailingBackslash(value);
+    const std::wstring folder = WithoutBackslash(value);
     if (!folder.empty() && folder != newest) before.push_back(folder);
   }
   const std::size_t survivors = kept.size() - 1;

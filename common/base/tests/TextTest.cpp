@@ -57,6 +57,21 @@ TEST(Text, WithBackslashAddsOneOnlyWhereNoneEnds) {
   EXPECT_EQ(WithBackslash(L""), L"\\");
 }
 
+TEST(Text, AllDigitsAcceptsOnlyTheTenDigits) {
+  EXPECT_TRUE(AllDigits(L"0123456789"));
+  EXPECT_TRUE(AllDigits(L""));
+  EXPECT_FALSE(AllDigits(L"12a"));
+  EXPECT_FALSE(AllDigits(L" 12"));
+  EXPECT_FALSE(AllDigits(L"\x0663"));  // an Arabic-Indic three
+}
+
+TEST(Text, WithoutBackslashTakesOnlyTheLastOne) {
+  EXPECT_EQ(WithoutBackslash(L"C:\\Ziel\\"), L"C:\\Ziel");
+  EXPECT_EQ(WithoutBackslash(L"C:\\Ziel\\\\"), L"C:\\Ziel\\");
+  EXPECT_EQ(WithoutBackslash(L"C:\\Ziel"), L"C:\\Ziel");
+  EXPECT_EQ(WithoutBackslash(L""), L"");
+}
+
 TEST(Text, TrimBlanksRemovesOnlyBlanksAtTheEnds) {
   EXPECT_EQ(TrimBlanks(L"  html /neu  "), L"html /neu");
   EXPECT_EQ(TrimBlanks(L"\tText\t"), L"\tText\t");
