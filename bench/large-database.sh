@@ -41,9 +41,7 @@ large_database_bench() {
   [ -n "$large" ] || return
   rows+=("Kalmiro, empty database|1.1|$empty")
   rows+=("Kalmiro, 1,000 programs|-|$large")
-  local relative
-  relative=$(awk -v a="$(echo "$large" | cut -d' ' -f3)" -v b="$(echo "$empty" | cut -d' ' -f3)" 'BEGIN { printf "%.3f", a / b }')
-  rows+=("  large / empty database|1.3|- - $relative")
+  ratio_row "  large / empty database" 1.3 "$large" "$empty"
 }
 
 large_database_bench

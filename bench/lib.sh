@@ -19,6 +19,12 @@ measure() {
     tr -d '\r' | grep -E '^[0-9.]+ [0-9.]+ [0-9.]+$'
 }
 
+# ratio_row NAME GOAL "A-RESULT" "B-RESULT": a row of the ratio of two
+# measure results' ratios, A over B.
+ratio_row() {
+  rows+=("$1|$2|- - $(awk -v a="$(cut -d' ' -f3 <<< "$3")" -v b="$(cut -d' ' -f3 <<< "$4")" 'BEGIN { printf "%.3f", a / b }')")
+}
+
 # print_table "NAME|GOAL|FLOOR PROGRAM RATIO"...
 print_table() {
   printf '%-34s %9s %9s %7s %6s\n' "tool against its floor or base" "base ms" "tool ms" "ratio" "goal"

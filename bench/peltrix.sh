@@ -29,7 +29,7 @@ peltrix_first_question_bench() {
 
 # Seconds from the first upload's start to the last one's end in a server log.
 peltrix_upload_span() {
-  LC_ALL=C awk '$1 == "stor" && !first { first = $2 } $1 == "received" { last = $2; n++ } END { printf "%.3f %d\n", last - first, n }' "$1"
+  awk '$1 == "stor" && !first { first = $2 } $1 == "received" { last = $2; n++ } END { printf "%.3f %d\n", last - first, n }' "$1"
 }
 
 # The upload's span against curl's, as times: a throughput of 0.8 is a time
@@ -57,10 +57,9 @@ peltrix_throughput_bench() {
     rm -rf "$root" "$folder/port" "$folder/log"
     mkdir -p "$root/html"
     touch "$folder/alive"
-    /usr/bin/python3 "$SUITE_ROOT/ftpupload/tests/ftp_server.py" --root "$root" --port-file "$folder/port" \
-      --alive "$folder/alive" --log "$folder/log" --settings "$folder/program/PELTRIX.dat" >/dev/null 2>&1 &
+    suite_ftp_server "$folder/port" --root "$root" --alive "$folder/alive" --log "$folder/log" \
+      --settings "$folder/program/PELTRIX.dat"
     local server=$!
-    for _ in $(seq 100); do [ -s "$folder/port" ] && break; sleep 0.1; done
     local port
     port=$(cat "$folder/port")
     wine "$program" "${sent[@]}" </dev/null >/dev/null 2>&1
@@ -79,7 +78,7 @@ peltrix_throughput_bench() {
 }
 
 # The median of the first numbers of the lines.
-median_of_first() { LC_ALL=C sort -n | LC_ALL=C awk '{ s[NR] = $1 } END { print s[int((NR + 1) / 2)] }'; }
+median_of_first() { LC_ALL=C sort -n | awk '{ s[NR] = $1 } END { print s[int((NR + 1) / 2)] }'; }
 
 peltrix_first_question_bench
 peltrix_throughput_bench 3

@@ -13,20 +13,7 @@ send_to_entries_folder() {
     for i in $(seq 1 "$count"); do printf '\r\n' > "$folder/$(printf 'Eintrag %03d' "$i").lnk"; done
     printf '[.ShellClassInfo]\r\n' > "$folder/desktop.ini"
   fi
-  local windows_folder
-  windows_folder=$(winepath -w "$folder")
-  wine reg add "$send_to_user_folders" /v SendTo /t REG_EXPAND_SZ /d "$windows_folder" /f >/dev/null 2>&1
-  wine reg add "$send_to_shell_folders" /v SendTo /t REG_SZ /d "$windows_folder" /f >/dev/null 2>&1
-}
-
-send_to_shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders'
-send_to_user_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
-
-send_to_entries_restore() {
-  wine reg add "$send_to_user_folders" /v SendTo /t REG_EXPAND_SZ \
-    /d '%USERPROFILE%\AppData\Roaming\Microsoft\Windows\SendTo' /f >/dev/null 2>&1
-  wine reg add "$send_to_shell_folders" /v SendTo /t REG_SZ \
-    /d "C:\\users\\$(whoami)\\AppData\\Roaming\\Microsoft\\Windows\\SendTo" /f >/dev/null 2>&1
+  suite_point_send_to "$(winepath -w "$folder")"
 }
 
 send_to_entries_bench() {
@@ -35,14 +22,11 @@ send_to_entries_bench() {
   twenty=$(measure "$runs" "$bin" "$send_to_entries_floor" "TESSAVIN.EXE")
   send_to_entries_folder 500
   five_hundred=$(measure "$runs" "$bin" "$send_to_entries_floor" "TESSAVIN.EXE")
-  send_to_entries_restore
+  suite_restore_send_to
   [ -n "$twenty" ] && [ -n "$five_hundred" ] || return
   rows+=("Tessavin, 20 entries|1.1|$twenty")
   rows+=("Tessavin, 500 entries|-|$five_hundred")
-  local relative
-  relative=$(awk -v a="$(echo "$five_hundred" | cut -d' ' -f3)" -v b="$(echo "$twenty" | cut -d' ' -f3)" \
-    'BEGIN { printf "%.3f", a / b }')
-  rows+=("  500 / 20 entries|1.3|- - $relative")
+  ratio_row "  500 / 20 entries" 1.3 "$five_hundred" "$twenty"
 }
 
 send_to_entries_bench

@@ -102,3 +102,31 @@ suite_stop() {
   fi
   return 0
 }
+
+# Starts the tests' FTP server in the background with the further arguments
+# and returns once it has written its port into PORT-FILE; $! is then the
+# server's process.
+#   suite_ftp_server PORT-FILE [ARGS...]
+suite_ftp_server() {
+  local port_file=$1
+  shift
+  /usr/bin/python3 "$SUITE_ROOT/ftpupload/tests/ftp_server.py" --port-file "$port_file" "$@" >/dev/null 2>&1 &
+  for _ in $(seq 100); do [ -s "$port_file" ] && break; sleep 0.1; done
+}
+
+suite_shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders'
+suite_user_shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+
+# Points the user's Send To folder at FOLDER, a Windows path.
+suite_point_send_to() {
+  wine reg add "$suite_user_shell_folders" /v SendTo /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1
+  wine reg add "$suite_shell_folders" /v SendTo /t REG_SZ /d "$1" /f >/dev/null 2>&1
+}
+
+# Gives the user back the prefix's own Send To folder.
+suite_restore_send_to() {
+  wine reg add "$suite_user_shell_folders" /v SendTo /t REG_EXPAND_SZ \
+    /d '%USERPROFILE%\AppData\Roaming\Microsoft\Windows\SendTo' /f >/dev/null 2>&1
+  wine reg add "$suite_shell_folders" /v SendTo /t REG_SZ \
+    /d "C:\\users\\$(whoami)\\AppData\\Roaming\\Microsoft\\Windows\\SendTo" /f >/dev/null 2>&1
+}
