@@ -13,9 +13,3 @@ std::wstring UpperCase(std::wstring_view text) {
   if (!result.empty()) CharUpperBuffW(result.data(), static_cast<DWORD>(result.size()));
   return result;
 }
-
-bool ContainsIgnoringCase(std::wstring_view text, std::wstring_view part) {
-  return UpperCase(text).find(UpperCase(part)) != std::wstring::npos;
-}
-
-bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) { return UpperCase(a) == UpperCase(b); }

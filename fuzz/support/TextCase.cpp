@@ -25,9 +25,3 @@ std::wstring UpperCase(std::wstring_view text) {
   for (wchar_t& ch : result) ch = static_cast<wchar_t>(towupper_l(static_cast<wint_t>(ch), Utf8()));
   return result;
 }
-
-bool ContainsIgnoringCase(std::wstring_view text, std::wstring_view part) {
-  return UpperCase(text).find(UpperCase(part)) != std::wstring::npos;
-}
-
-bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) { return UpperCase(a) == UpperCase(b); }
