@@ -7,8 +7,3 @@ std::vector<std::wstring> StagingFolderLevels(std::wstring_view appDataFolder) {
   const std::wstring outer = WithBackslash(appDataFolder) + L"Brisquel";
   return {outer, outer + L"\\Peltrix"};
 }
-
-std::wstring StagingFolder(std::wstring_view appDataFolder) {
-  auto levels = StagingFolderLevels(appDataFolder);
-  return levels.empty() ? std::wstring() : levels.back();
-}

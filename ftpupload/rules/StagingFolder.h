@@ -10,6 +10,3 @@
 // then nothing may be staged, uploaded or deleted, for any other place
 // would be the current folder.
 std::vector<std::wstring> StagingFolderLevels(std::wstring_view appDataFolder);
-
-// The last of the levels; empty without an application-data folder.
-std::wstring StagingFolder(std::wstring_view appDataFolder);

@@ -19,8 +19,5 @@ TEST(StagingFolder, BrisquelPeltrixWithOneBackslashBetween) {
       // No application-data folder: no staging folder, not the current one.
       {L"", {}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(StagingFolderLevels(c.appData), c.levels) << c.appData;
-    EXPECT_EQ(StagingFolder(c.appData), c.levels.empty() ? L"" : c.levels.back()) << c.appData;
-  }
+  for (const auto& c : cases) EXPECT_EQ(StagingFolderLevels(c.appData), c.levels) << c.appData;
 }
